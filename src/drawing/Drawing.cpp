@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#include "Drawing.h"
+
+#include "RuntimeError.h"
+#include "TextToReal.h"
+#include "ValueRules.h"
+
+namespace {
+
+constexpr double DrawOffset = 1.0;
+constexpr double EntriesPerYear = 365.0;
+
+// The random value comes first, then the odds text, fetched afresh.
+ShortInteger drawNumber(DrawingServices &services)
+{
+    const float random = services.nextRandom();
+    const QString odds = services.oddsText();
+    ClearFloatFlags();
+    const double scaled = TextToReal(odds) * static_cast<double>(random) + DrawOffset;
+    CheckFloatFault(scaled);
+    return RealFloorToShort(scaled);
+}
+
+void reportWin(DrawingServices &services, DrawingFields &fields)
+{
+    services.showMessage(QStringLiteral("Your random chance number was ")
+                         + ShortToText(fields.ChanceNumber) + QStringLiteral(".\r\n")
+                         + QStringLiteral("You had to enter the contest ")
+                         + ShortToText(fields.EntryCount)
+                         + QStringLiteral(" of times in order to win the prize."));
+
+    // The message box ran arbitrary toolkit code; only the division below
+    // may decide a floating fault here.
+    ClearFloatFlags();
+    const double years = static_cast<double>(fields.EntryCount.value()) / EntriesPerYear;
+    CheckFloatFault(years);
+    fields.YearsTaken = RealRoundToShort(years);
+    services.showMessage(QStringLiteral("It took you about ") + ShortToText(fields.YearsTaken)
+                         + QStringLiteral(" years to win the lottery."));
+}
+
+void reportFailure(DrawingServices &services)
+{
+    services.showMessage(QStringLiteral("It took you too long to win the lottery."));
+    services.showMessage(QStringLiteral("You are dead."));
+    services.showMessage(QStringLiteral("(Sorry)"));
+}
+
+} // namespace
+
+void RunDrawing(DrawingServices &services, DrawingFields &fields)
+{
+    fields = DrawingFields{};
+    try {
+        services.seedRandom(services.secondsSinceMidnight());
+        fields.ChanceNumber = drawNumber(services);
+        do {
+            fields.EntryNumber = drawNumber(services);
+            // Counted before compared: a 32768th entry overflows unseen.
+            fields.EntryCount = ShortIncrement(fields.EntryCount);
+        } while (fields.EntryNumber != fields.ChanceNumber);
+        reportWin(services, fields);
+    } catch (const RuntimeError &) {
+        reportFailure(services);
+    }
+}

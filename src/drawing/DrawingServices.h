@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#pragma once
+
+#include <QString>
+
+// What a drawing needs from the world around it. The main window implements
+// it with the real odds box, clock, generator and message box; the tests
+// implement it with scripted values and a recorded message list.
+class DrawingServices
+{
+public:
+    virtual ~DrawingServices() = default;
+
+    // The odds box's current text; may raise RuntimeError.
+    [[nodiscard]] virtual QString oddsText() = 0;
+    [[nodiscard]] virtual float secondsSinceMidnight() = 0;
+    virtual void seedRandom(float seed) = 0;
+    // A value at least 0 and below 1.
+    [[nodiscard]] virtual float nextRandom() = 0;
+    // Returns once the user has dismissed the message.
+    virtual void showMessage(const QString &text) = 0;
+
+protected:
+    DrawingServices() = default;
+    DrawingServices(const DrawingServices &) = default;
+    DrawingServices &operator=(const DrawingServices &) = default;
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#include "RandomGenerator.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
+constexpr std::uint64_t Increment = 1442695040888963407ULL;
+
+// SplitMix64's finaliser, a bijection: it spreads a seed's 32 bits over the
+// whole state without letting two seeds meet.
+std::uint64_t mix(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+RandomGenerator::RandomGenerator()
+{
+    SeedRandom(0.0f);
+}
+
+void RandomGenerator::SeedRandom(float seed)
+{
+    mState = 0;
+    static_cast<void>(next32());
+    mState += mix(std::bit_cast<std::uint32_t>(seed));
+    static_cast<void>(next32());
+}
+
+float RandomGenerator::NextRandom()
+{
+    constexpr float Scale = 0x1p-24f;
+    return static_cast<float>(next32() >> 8) * Scale;
+}
+
+std::uint32_t RandomGenerator::next32()
+{
+    const std::uint64_t old = mState;
+    mState = old * Multiplier + Increment;
+    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
+    const auto rotation = static_cast<int>(old >> 59U);
+    return std::rotr(xorShifted, rotation);
+}

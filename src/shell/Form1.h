@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#pragma once
+
+// The main window: an odds box above three buttons.
+//
+// Who calls whom: the start routine creates Form1 hidden and calls load(),
+// which shows the intro message and runs the first drawing; "Play Again?"
+// runs another. RunDrawing calls back into Form1 through DrawingServices
+// for the odds text, the clock, the generator and the message box. The
+// drawing's counters live here, in mFields, and nothing but the drawing
+// touches them.
+
+#include "Drawing.h"
+#include "DrawingServices.h"
+#include "RandomGenerator.h"
+#include "StartUp.h"
+
+class QLineEdit;
+class QPushButton;
+
+class Form1 : public StartupWindow, private DrawingServices
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    void load() override;
+
+private Q_SLOTS:
+    void Command1_Click();
+    void Command2_Click();
+
+private:
+    QLineEdit *makeOddsBox();
+    QPushButton *makeButton(const QString &name, const QString &caption, int top);
+
+    QString oddsText() override;
+    float secondsSinceMidnight() override;
+    void seedRandom(float seed) override;
+    float nextRandom() override;
+    void showMessage(const QString &text) override;
+
+    void showEvent(QShowEvent *event) override;
+
+    QLineEdit *const ChanceTXT;
+    QPushButton *const Command1;
+    QPushButton *const Command3;
+    QPushButton *const Command2;
+    DrawingFields mFields;
+    RandomGenerator mGenerator;
+    bool mCentred = false;
+};

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#pragma once
+
+#include "Drawing.h"
+#include "DrawingServices.h"
+#include "RuntimeError.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Drives a drawing without a window: a fixed odds text, random values taken
+// in turn from a script (the last one repeated), and every call recorded.
+class ScriptedServices : public DrawingServices
+{
+public:
+    QString odds = QStringLiteral("30000");
+    QList<float> randoms{0.0f};
+    float clock = 43200.5f;
+    // Called from showMessage, while the message is "open".
+    std::function<void()> onMessage;
+
+    QStringList messages;
+    QStringList calls;
+    QList<float> seeds;
+    std::optional<RuntimeError> oddsError;
+
+    QString oddsText() override
+    {
+        calls << QStringLiteral("odds");
+        if (oddsError)
+            throw *oddsError;
+        return odds;
+    }
+    float secondsSinceMidnight() override
+    {
+        calls << QStringLiteral("clock");
+        return clock;
+    }
+    void seedRandom(float seed) override
+    {
+        calls << QStringLiteral("seed");
+        seeds << seed;
+    }
+    float nextRandom() override
+    {
+        calls << QStringLiteral("random");
+        const float value = randoms.at(qMin(mNext, randoms.size() - 1));
+        ++mNext;
+        return value;
+    }
+    void showMessage(const QString &text) override
+    {
+        calls << QStringLiteral("message");
+        messages << text;
+        if (onMessage)
+            onMessage();
+    }
+
+private:
+    qsizetype mNext = 0;
+};

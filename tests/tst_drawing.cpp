@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#include "Drawing.h"
+#include "ScriptedServices.h"
+
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+const QStringList FailureMessages{QStringLiteral("It took you too long to win the lottery."),
+                                  QStringLiteral("You are dead."), QStringLiteral("(Sorry)")};
+
+QStringList winMessages(int chance, int entries, int years)
+{
+    return {QStringLiteral("Your random chance number was %1.\r\nYou had to enter the contest %2 "
+                           "of times in order to win the prize.")
+                .arg(chance)
+                .arg(entries),
+            QStringLiteral("It took you about %1 years to win the lottery.").arg(years)};
+}
+
+ShortInteger shortOf(int value)
+{
+    return ShortInteger(static_cast<std::int16_t>(value));
+}
+
+// Odds 2: r below 0.5 draws 1, from 0.5 draws 2. The winning number is 1
+// and the entries miss until the last of them.
+QList<float> winAtEntry(int entries)
+{
+    QList<float> randoms(entries + 1, 0.5f);
+    randoms.first() = 0.0f;
+    randoms.last() = 0.0f;
+    return randoms;
+}
+
+} // namespace
+
+class TestDrawing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wins_data();
+    void wins();
+    void years_data();
+    void years();
+    void failures_data();
+    void failures();
+    void failureKeepsFieldsAtTheError_data();
+    void failureKeepsFieldsAtTheError();
+    void countBeforeCompare();
+    void drawOrder();
+    void fieldsResetAtStart();
+    void yearsComputedAfterFirstMessage();
+};
+
+void TestDrawing::wins_data()
+{
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<QList<float>>("randoms");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("odds 1") << "1" << QList<float>{0.99f} << winMessages(1, 1, 0);
+    QTest::newRow("odds 0") << "0" << QList<float>{0.7f} << winMessages(1, 1, 0);
+    QTest::newRow("odds 0.5") << "0.5" << QList<float>{0.99f} << winMessages(1, 1, 0);
+    QTest::newRow("odds 2.5: 0.8 gives 3, then 1, 2, 3")
+        << "2.5" << QList<float>{0.8f, 0.39f, 0.4f, 0.99f} << winMessages(3, 3, 0);
+    QTest::newRow("odds -5: -3") << "-5" << QList<float>{0.75f} << winMessages(-3, 1, 0);
+    QTest::newRow("odds -5: 1 and 0") << "-5" << QList<float>{0.0f, 0.2f, 0.0f}
+                                      << winMessages(1, 2, 0);
+    QTest::newRow("odds 100, grouped") << "  1,000e-1 " << QList<float>{0.5f, 0.25f, 0.5f}
+                                       << winMessages(51, 2, 0);
+    QTest::newRow("odds 30000") << "30000" << QList<float>{0.5f, 0.0f, 0.5f}
+                                << winMessages(15001, 2, 0);
+    QTest::newRow("odds 32767, top draw")
+        << "32767" << QList<float>{1.0f - 0x1p-24f} << winMessages(32767, 1, 0);
+}
+
+void TestDrawing::wins()
+{
+    QFETCH(QString, odds);
+    QFETCH(QList<float>, randoms);
+    QFETCH(QStringList, messages);
+
+    ScriptedServices services;
+    services.odds = odds;
+    services.randoms = randoms;
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(services.messages, messages);
+    QCOMPARE(fields.EntryNumber, fields.ChanceNumber);
+}
+
+void TestDrawing::years_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("years");
+
+    QTest::newRow("182") << 182 << 0;
+    QTest::newRow("183") << 183 << 1;
+    QTest::newRow("547") << 547 << 1;
+    QTest::newRow("548") << 548 << 2;
+    QTest::newRow("a win on the 32767th entry") << 32767 << 90;
+}
+
+void TestDrawing::years()
+{
+    QFETCH(int, entries);
+    QFETCH(int, years);
+
+    ScriptedServices services;
+    services.odds = QStringLiteral("2");
+    services.randoms = winAtEntry(entries);
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(services.messages, winMessages(1, entries, years));
+    QCOMPARE(fields.EntryCount, shortOf(entries));
+    QCOMPARE(fields.YearsTaken, shortOf(years));
+}
+
+void TestDrawing::failures_data()
+{
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<QList<float>>("randoms");
+
+    QTest::newRow("empty text") << "" << QList<float>{0.5f};
+    QTest::newRow("letters") << "abc" << QList<float>{0.5f};
+    QTest::newRow("a word") << "lottery" << QList<float>{0.5f};
+    QTest::newRow("too large for a real") << "1e999" << QList<float>{0.5f};
+    QTest::newRow("odds 40000, winning draw too large") << "40000" << QList<float>{0.9f};
+    QTest::newRow("odds 40000, later entry too large")
+        << "40000" << QList<float>{0.1f, 0.2f, 0.3f, 0.85f};
+    QTest::newRow("odds -40000, below -32768") << "-40000" << QList<float>{0.9f};
+    QTest::newRow("huge odds, small draw") << "1e300" << QList<float>{0x1p-24f};
+    QTest::newRow("no match in 32767 entries") << "2" << QList<float>{0.0f, 0.5f};
+    QTest::newRow("float fault: 0 times infinity")
+        << "0" << QList<float>{std::numeric_limits<float>::infinity()};
+    QTest::newRow("NaN draw") << "1" << QList<float>{std::numeric_limits<float>::quiet_NaN()};
+}
+
+void TestDrawing::failures()
+{
+    QFETCH(QString, odds);
+    QFETCH(QList<float>, randoms);
+
+    ScriptedServices services;
+    services.odds = odds;
+    services.randoms = randoms;
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(services.messages, FailureMessages);
+}
+
+void TestDrawing::failureKeepsFieldsAtTheError_data()
+{
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<QList<float>>("randoms");
+    QTest::addColumn<int>("chance");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("word: all still 0") << "word" << QList<float>{0.5f} << 0 << 0 << 0;
+    QTest::newRow("40000: third entry too large")
+        << "40000" << QList<float>{0.1f, 0.2f, 0.3f, 0.85f} << 4001 << 12001 << 2;
+}
+
+void TestDrawing::failureKeepsFieldsAtTheError()
+{
+    QFETCH(QString, odds);
+    QFETCH(QList<float>, randoms);
+    QFETCH(int, chance);
+    QFETCH(int, entry);
+    QFETCH(int, count);
+
+    ScriptedServices services;
+    services.odds = odds;
+    services.randoms = randoms;
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(fields.ChanceNumber, shortOf(chance));
+    QCOMPARE(fields.EntryNumber, shortOf(entry));
+    QCOMPARE(fields.EntryCount, shortOf(count));
+    QCOMPARE(fields.YearsTaken, shortOf(0));
+}
+
+// The 32768th entry is drawn, and would match, but counting it overflows
+// first.
+void TestDrawing::countBeforeCompare()
+{
+    ScriptedServices services;
+    services.odds = QStringLiteral("2");
+    services.randoms = winAtEntry(32768);
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(services.messages, FailureMessages);
+    QCOMPARE(services.calls.count(QStringLiteral("random")), 1 + 32768);
+    QCOMPARE(fields.EntryCount, shortOf(32767));
+    QCOMPARE(fields.EntryNumber, shortOf(1));
+    QCOMPARE(fields.ChanceNumber, shortOf(1));
+}
+
+void TestDrawing::drawOrder()
+{
+    ScriptedServices services;
+    services.odds = QStringLiteral("2");
+    services.randoms = {0.0f, 0.5f, 0.0f};
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    const QStringList expected{"clock", "seed",   "random", "odds",    "random",
+                               "odds",  "random", "odds",   "message", "message"};
+    QCOMPARE(services.calls, expected);
+    QCOMPARE(services.seeds, QList<float>{services.clock});
+}
+
+void TestDrawing::fieldsResetAtStart()
+{
+    ScriptedServices services;
+    services.odds = QStringLiteral("2");
+    services.randoms = winAtEntry(400);
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(fields.YearsTaken, shortOf(1));
+
+    ScriptedServices failing;
+    failing.oddsError = RuntimeError(RuntimeError::Kind::TypeMismatch);
+    RunDrawing(failing, fields);
+    QCOMPARE(failing.messages, FailureMessages);
+    QCOMPARE(fields.ChanceNumber, shortOf(0));
+    QCOMPARE(fields.EntryNumber, shortOf(0));
+    QCOMPARE(fields.EntryCount, shortOf(0));
+    QCOMPARE(fields.YearsTaken, shortOf(0));
+}
+
+void TestDrawing::yearsComputedAfterFirstMessage()
+{
+    ScriptedServices services;
+    services.odds = QStringLiteral("2");
+    services.randoms = winAtEntry(400);
+    DrawingFields fields;
+    QList<ShortInteger> yearsSeen;
+    services.onMessage = [&] { yearsSeen << fields.YearsTaken; };
+    RunDrawing(services, fields);
+    QCOMPARE(yearsSeen, (QList<ShortInteger>{shortOf(0), shortOf(1)}));
+}
+
+QTEST_APPLESS_MAIN(TestDrawing)
+#include "tst_drawing.moc"
