@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,13 +32,13 @@ constexpr int ExactPowers = 22;
     throw RuntimeError(RuntimeError::Kind::TypeMismatch);
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
+// Every draw reads the odds text, so the scanner works on raw UTF-16 units.
 class Scanner
 {
 public:
-    explicit Scanner(QStringView text) : mText(text) {}
+    explicit Scanner(QStringView text) : mPos(text.utf16()), mEnd(mPos + text.size()) {}
 
     Scanned scan()
     {
@@ -46,6 +47,7 @@ public:
         if (!mResult.negative)
             accept(u'+');
         const int wholeDigits = scanWhole();
+        mResult.leadExponent = mResult.significantDigits - 1;
         int fractionDigits = 0;
         if (accept(u'.'))
             fractionDigits = scanFraction();
@@ -54,7 +56,7 @@ public:
         if (accept(u'e') || accept(u'E'))
             scanExponent();
         skipBlanks();
-        if (mPos != mText.size())
+        if (mPos != mEnd)
             mismatch();
         return mResult;
     }
@@ -62,7 +64,7 @@ public:
 private:
     bool accept(char16_t c)
     {
-        if (mPos < mText.size() && mText[mPos] == c) {
+        if (mPos != mEnd && *mPos == c) {
             ++mPos;
             return true;
         }
@@ -71,47 +73,45 @@ private:
 
     void skipBlanks()
     {
-        while (mPos < mText.size() && isBlank(mText[mPos]))
+        while (mPos != mEnd && isBlank(*mPos))
             ++mPos;
     }
 
-    int digitRun(bool fraction)
+    // The value of the digit at mPos, or a number above 9 when there is none.
+    [[nodiscard]] unsigned digitHere() const
     {
-        int count = 0;
-        for (; mPos < mText.size() && isDigit(mText[mPos]); ++mPos, ++count)
-            addDigit(mText[mPos].unicode() - u'0', fraction);
-        return count;
+        return mPos != mEnd ? static_cast<unsigned>(*mPos - u'0') : 10U;
     }
 
-    void addDigit(int digit, bool fraction)
+    // Reads a run of digits into the mantissa; zeros before the first
+    // significant digit do not count.
+    int digitRun()
     {
-        if (fraction)
-            --mResult.exponent;
-        if (mResult.significantDigits == 0 && digit == 0) {
-            if (fraction)
-                --mResult.leadExponent;
-            return;
+        const char16_t *const start = mPos;
+        if (mResult.significantDigits == 0) {
+            while (digitHere() == 0)
+                ++mPos;
         }
-        if (mResult.significantDigits == 0)
-            mResult.leadExponent = fraction ? mResult.leadExponent - 1 : 0;
-        else if (!fraction)
-            ++mResult.leadExponent;
-        // Past ExactDigits only the general conversion is used; the mantissa
-        // stops growing merely to stay in range.
-        if (mResult.significantDigits <= ExactDigits)
-            mResult.mantissa = mResult.mantissa * 10 + static_cast<unsigned>(digit);
-        ++mResult.significantDigits;
+        for (unsigned digit = digitHere(); digit <= 9; digit = digitHere()) {
+            // Past ExactDigits only the general conversion is used; the
+            // mantissa stops growing merely to stay in range.
+            if (mResult.significantDigits <= ExactDigits)
+                mResult.mantissa = mResult.mantissa * 10 + digit;
+            ++mResult.significantDigits;
+            ++mPos;
+        }
+        return static_cast<int>(mPos - start);
     }
 
     // Plain digits, or 1 to 3 digits followed by groups of a comma and
     // exactly three digits.
     int scanWhole()
     {
-        int total = digitRun(false);
+        int total = digitRun();
         if (total == 0 || total > 3)
             return total;
         while (accept(u',')) {
-            const int group = digitRun(false);
+            const int group = digitRun();
             if (group != 3)
                 mismatch();
             total += group;
@@ -119,9 +119,16 @@ private:
         return total;
     }
 
+    // Every fraction digit lowers the exponent; while nothing significant
+    // has come yet, so does the first significant digit's place.
     int scanFraction()
     {
-        return digitRun(true);
+        const int before = mResult.significantDigits;
+        const int digits = digitRun();
+        mResult.exponent -= digits;
+        if (before == 0)
+            mResult.leadExponent = -(digits - mResult.significantDigits) - 1;
+        return digits;
     }
 
     void scanExponent()
@@ -130,17 +137,17 @@ private:
         if (!negative)
             accept(u'+');
         std::int64_t written = 0;
-        int count = 0;
-        for (; mPos < mText.size() && isDigit(mText[mPos]); ++mPos, ++count)
-            written = std::min(ExponentCap, written * 10 + (mText[mPos].unicode() - u'0'));
-        if (count == 0)
+        const char16_t *const start = mPos;
+        for (unsigned digit = digitHere(); digit <= 9; ++mPos, digit = digitHere())
+            written = std::min(ExponentCap, written * 10 + digit);
+        if (mPos == start)
             mismatch();
         mResult.exponent += negative ? -written : written;
         mResult.leadExponent += negative ? -written : written;
     }
 
-    QStringView mText;
-    qsizetype mPos = 0;
+    const char16_t *mPos;
+    const char16_t *const mEnd;
     Scanned mResult;
 };
 
@@ -178,9 +185,9 @@ double convertInGeneral(QStringView text, const Scanned &number)
     // independent of any locale.
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) {
+    for (const char16_t c : std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()))) {
         if (!isBlank(c) && c != u',' && c != u'+')
-            ascii.push_back(static_cast<char>(c.unicode()));
+            ascii.push_back(static_cast<char>(c));
     }
     double result = 0.0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);

@@ -7,42 +7,61 @@
 #include <cfenv>
 #include <cmath>
 
+#if defined(__SSE2_MATH__)
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 constexpr int TestedFloatFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+#if defined(__SSE2_MATH__)
+// Doubles are computed in SSE registers, whose flags live in MXCSR alone
+// (at the same bit positions as the FE_ values); reading only that spares
+// every draw the x87 status word that fetestexcept reads too.
+int raisedFloatFlags()
+{
+    return static_cast<int>(_mm_getcsr()) & TestedFloatFlags;
+}
+
+void clearFloatFlags()
+{
+    _mm_setcsr(_mm_getcsr() & ~static_cast<unsigned>(TestedFloatFlags));
+}
+#else
+int raisedFloatFlags()
+{
+    return std::fetestexcept(TestedFloatFlags);
+}
+
+void clearFloatFlags()
+{
+    std::feclearexcept(TestedFloatFlags);
+}
+#endif
+
 // Only a value already known to be inside the 16-bit range is ever cast,
-// so no conversion below can be undefined.
+// so no conversion can be undefined; NaN fails the test too.
 ShortInteger toShortChecked(double whole)
 {
     if (!(whole >= ShortInteger::Min && whole <= ShortInteger::Max))
-        throw RuntimeError(RuntimeError::Kind::Overflow);
+        RaiseOverflow();
     return ShortInteger(static_cast<std::int16_t>(whole));
 }
 
 } // namespace
 
-ShortInteger RealFloorToShort(double value)
+void RaiseOverflow()
 {
-    if (!std::isfinite(value))
-        throw RuntimeError(RuntimeError::Kind::Overflow);
-    return toShortChecked(std::floor(value));
+    throw RuntimeError(RuntimeError::Kind::Overflow);
 }
 
 ShortInteger RealRoundToShort(double value)
 {
-    if (!std::isfinite(value))
-        throw RuntimeError(RuntimeError::Kind::Overflow);
     // nearbyint rounds to even under the default rounding mode, which the
-    // program never changes, and never touches the float flags.
+    // program never changes; it passes NaN and infinities on to the range
+    // test, which fails them.
     return toShortChecked(std::nearbyint(value));
-}
-
-ShortInteger ShortIncrement(ShortInteger number)
-{
-    if (number.value() == ShortInteger::Max)
-        throw RuntimeError(RuntimeError::Kind::Overflow);
-    return ShortInteger(static_cast<std::int16_t>(number.value() + 1));
 }
 
 QString ShortToText(ShortInteger number)
@@ -54,12 +73,12 @@ void ClearFloatFlags()
 {
     // Clearing is far dearer than testing, and the flags are nearly always
     // clear already.
-    if (std::fetestexcept(TestedFloatFlags))
-        std::feclearexcept(TestedFloatFlags);
+    if (raisedFloatFlags() != 0)
+        clearFloatFlags();
 }
 
 void CheckFloatFault([[maybe_unused]] double result)
 {
-    if (std::fetestexcept(TestedFloatFlags))
+    if (raisedFloatFlags() != 0)
         throw RuntimeError(RuntimeError::Kind::FloatFault);
 }

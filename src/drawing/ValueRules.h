@@ -10,14 +10,31 @@
 // representable value or raises RuntimeError; none has undefined behaviour
 // for any argument (NaN and infinities raise overflow).
 
-// The greatest whole number not above value.
-[[nodiscard]] ShortInteger RealFloorToShort(double value);
+// Raises overflow; kept out of line so the checks below stay small.
+[[noreturn]] void RaiseOverflow();
+
+// The greatest whole number not above value. Every draw of a drawing comes
+// here, so it is inline and takes the floor by hand: the range test (which
+// NaN fails too) makes truncation safe, and stepping down from above turns
+// it into the floor.
+[[nodiscard]] inline ShortInteger RealFloorToShort(double value)
+{
+    if (!(value >= ShortInteger::Min && value < ShortInteger::Max + 1.0))
+        RaiseOverflow();
+    const auto truncated = static_cast<std::int16_t>(value);
+    return ShortInteger(static_cast<std::int16_t>(truncated - (truncated > value ? 1 : 0)));
+}
 
 // The nearest whole number, an exact half going to the even neighbour.
 [[nodiscard]] ShortInteger RealRoundToShort(double value);
 
 // number + 1; raises overflow at the top, so the counted variable keeps it.
-[[nodiscard]] ShortInteger ShortIncrement(ShortInteger number);
+[[nodiscard]] inline ShortInteger ShortIncrement(ShortInteger number)
+{
+    if (number.value() == ShortInteger::Max)
+        RaiseOverflow();
+    return ShortInteger(static_cast<std::int16_t>(number.value() + 1));
+}
 
 // Decimal digits with a leading "-" when negative; no blanks or separators.
 [[nodiscard]] QString ShortToText(ShortInteger number);
