@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 // Drives a drawing without a window: a fixed odds text, random values taken
 // in turn from a script (the last one repeated), and every call recorded.
@@ -26,13 +25,14 @@ public:
     QStringList messages;
     QStringList calls;
     QList<float> seeds;
-    std::optional<RuntimeError> oddsError;
+    // The odds box cannot be read.
+    bool oddsFails = false;
 
     QString oddsText() override
     {
         calls << QStringLiteral("odds");
-        if (oddsError)
-            throw *oddsError;
+        if (oddsFails)
+            throw RuntimeError(RuntimeError::Kind::TypeMismatch);
         return odds;
     }
     float secondsSinceMidnight() override

@@ -225,7 +225,7 @@ void TestDrawing::fieldsResetAtStart()
     QCOMPARE(fields.YearsTaken, shortOf(1));
 
     ScriptedServices failing;
-    failing.oddsError = RuntimeError(RuntimeError::Kind::TypeMismatch);
+    failing.oddsFails = true;
     RunDrawing(failing, fields);
     QCOMPARE(failing.messages, FailureMessages);
     QCOMPARE(fields.ChanceNumber, shortOf(0));
