@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#include "Form1.h"
+#include "MessageAnswerer.h"
+#include "StartUp.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QStringList FailureMessages{QStringLiteral("It took you too long to win the lottery."),
+                                  QStringLiteral("You are dead."), QStringLiteral("(Sorry)")};
+
+const QString Intro = QStringLiteral(
+    "The text box is for setting the odds of winning. The default odds are 1 in 30,000. After the "
+    "initial drawing, you can change the odds to whatever you like.");
+
+ProjectHeader header()
+{
+    return {QStringLiteral("Drawmere"), QLocale(QLocale::English, QLocale::UnitedStates),
+            [] { return new Form1; }};
+}
+
+// The winning number of a drawing's messages, or nothing for a failure.
+// Fails the test for any other set of messages.
+std::optional<int> winningNumber(const QStringList &messages)
+{
+    if (messages == FailureMessages)
+        return std::nullopt;
+    static const QRegularExpression win(QStringLiteral(
+        "^Your random chance number was (-?\\d+)\\.\\nYou had to enter the contest (\\d+) of times "
+        "in order to win the prize\\.$"));
+    static const QRegularExpression years(
+        QStringLiteral("^It took you about (\\d+) years to win the lottery\\.$"));
+    const QRegularExpressionMatch match = win.match(messages.value(0));
+    const QRegularExpressionMatch yearsMatch = years.match(messages.value(1));
+    if (messages.size() != 2 || !match.hasMatch() || !yearsMatch.hasMatch()) {
+        QTest::qFail(qPrintable(QStringLiteral("not a drawing: ") + messages.join(u'|')), __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    const int entries = match.captured(2).toInt();
+    if (entries < 1 || entries > 32767 || yearsMatch.captured(1).toInt() != qRound(entries / 365.0))
+        QTest::qFail(qPrintable(QStringLiteral("wrong count: ") + messages.join(u'|')), __FILE__,
+                     __LINE__);
+    return match.captured(1).toInt();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void loadSequence();
+    void loadMessagesNeverEndTheProgram();
+    void layout_data();
+    void layout();
+    void fixedSizeCentredWindow();
+    void tabOrderAndInitialFocus();
+    void keysPressFocusedButton_data();
+    void keysPressFocusedButton();
+    void playAgainUsesTypedOdds_data();
+    void playAgainUsesTypedOdds();
+    void oddsTextKeptAfterDrawings();
+    void aboutDoesNothing();
+    void windowEndsTheEventLoop_data();
+    void windowEndsTheEventLoop();
+    void accessibleNames();
+
+private:
+    // Starts the program as the start routine does, answering every message.
+    Form1 *openWindow();
+
+    QPointer<Form1> mWindow;
+};
+
+Form1 *TestMainWindow::openWindow()
+{
+    MessageAnswerer answerer;
+    mWindow = qobject_cast<Form1 *>(OpenStartupWindow(header()));
+    return mWindow;
+}
+
+void TestMainWindow::cleanup()
+{
+    delete mWindow.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestMainWindow::loadSequence()
+{
+    MessageAnswerer answerer;
+    QList<bool> windowShown;
+    answerer.inspect = [&](QMessageBox *) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto form = std::find_if(windows.begin(), windows.end(), [](QWidget *w) {
+            return w->objectName() == QStringLiteral("Form1");
+        });
+        QVERIFY(form != windows.end());
+        windowShown << (*form)->isVisible();
+    };
+    mWindow = qobject_cast<Form1 *>(OpenStartupWindow(header()));
+
+    QVERIFY(mWindow);
+    QVERIFY(mWindow->isVisible());
+    QCOMPARE(answerer.texts.value(0), Intro);
+    const std::optional<int> number = winningNumber(answerer.texts.mid(1));
+    if (number)
+        QVERIFY2(*number >= 1 && *number <= 30000, "the first drawing runs at 1 in 30000");
+    QCOMPARE(windowShown, QList<bool>(answerer.texts.size(), false));
+}
+
+void TestMainWindow::loadMessagesNeverEndTheProgram()
+{
+    openWindow();
+    QTimer::singleShot(100, [] { QCoreApplication::exit(42); });
+    QCOMPARE(QApplication::exec(), 42);
+    QVERIFY(mWindow && mWindow->isVisible());
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("odds box") << "ChanceTXT" << QRect(8, 8, 265, 49) << "30000";
+    QTest::newRow("Play Again?") << "Command1" << QRect(8, 64, 265, 81) << "Play Again?";
+    QTest::newRow("About") << "Command3" << QRect(8, 152, 265, 81) << "About";
+    QTest::newRow("Quit") << "Command2" << QRect(8, 240, 265, 81) << "Quit";
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    Form1 *window = openWindow();
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->property("text").toString(), text);
+
+    const QFont font = control->font();
+    QCOMPARE(font.families(), (QStringList{"Comic Sans MS", "Comic Neue"}));
+    QCOMPARE(font.pointSize(), 24);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    const QString resolved = QFontInfo(font).family();
+    QVERIFY2(resolved == QStringLiteral("Comic Sans MS") || resolved == QStringLiteral("Comic Neue")
+                 || QFontInfo(font).styleHint() == QFont::SansSerif,
+             qPrintable(resolved));
+}
+
+void TestMainWindow::fixedSizeCentredWindow()
+{
+    Form1 *window = openWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Drawmere By, Tavishu"));
+    QCOMPARE(window->size(), QSize(283, 327));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint offset = window->frameGeometry().center()
+                          - window->screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2")
+                                                           .arg(offset.x())
+                                                           .arg(offset.y())));
+}
+
+void TestMainWindow::tabOrderAndInitialFocus()
+{
+    Form1 *window = openWindow();
+    QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Command1"));
+
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        order << window->focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Command2", "Command3", "ChanceTXT", "Command1"}));
+}
+
+void TestMainWindow::keysPressFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void TestMainWindow::keysPressFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+
+    Form1 *window = openWindow();
+    window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->setText(QStringLiteral("1"));
+    MessageAnswerer answerer;
+    QTest::keyClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), key);
+    QCOMPARE(answerer.texts.value(0).left(32), QStringLiteral("Your random chance number was 1."));
+
+    auto *quit = window->findChild<QPushButton *>(QStringLiteral("Command2"));
+    QTimer::singleShot(0, quit, [quit, key] { QTest::keyClick(quit, key); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestMainWindow::playAgainUsesTypedOdds_data()
+{
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+
+    QTest::newRow("100") << "100" << 1 << 100;
+    QTest::newRow("1") << "1" << 1 << 1;
+    QTest::newRow("0.5") << "0.5" << 1 << 1;
+    QTest::newRow("-5") << "-5" << -4 << 1;
+    QTest::newRow("grouped, blanks around") << " 1,000 " << 1 << 1000;
+    QTest::newRow("a word fails") << "lottery" << 0 << -1;
+    QTest::newRow("empty fails") << "" << 0 << -1;
+}
+
+void TestMainWindow::playAgainUsesTypedOdds()
+{
+    QFETCH(QString, odds);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+
+    Form1 *window = openWindow();
+    window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->setText(odds);
+    MessageAnswerer answerer;
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    const std::optional<int> number = winningNumber(answerer.texts);
+    if (highest < lowest) {
+        QCOMPARE(answerer.texts, FailureMessages);
+    } else {
+        QVERIFY(number.has_value());
+        QVERIFY2(*number >= lowest && *number <= highest, qPrintable(QString::number(*number)));
+    }
+    QVERIFY(window->isVisible());
+}
+
+void TestMainWindow::oddsTextKeptAfterDrawings()
+{
+    Form1 *window = openWindow();
+    auto *odds = window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"));
+    auto *playAgain = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    for (const QString &typed : {QStringLiteral("word"), QStringLiteral("  7,000.5e-1 "),
+                                 QStringLiteral("2")}) {
+        odds->clear();
+        QTest::keyClicks(odds, typed);
+        MessageAnswerer answerer;
+        for (int i = 0; i < 5; ++i)
+            playAgain->click();
+        QCOMPARE(odds->text(), typed);
+        // Five drawings, each ending in two or three messages.
+        QVERIFY2(answerer.texts.size() >= 10 && answerer.texts.size() <= 15,
+                 qPrintable(answerer.texts.join(u'|')));
+    }
+}
+
+void TestMainWindow::aboutDoesNothing()
+{
+    Form1 *window = openWindow();
+    MessageAnswerer answerer;
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(answerer.texts.isEmpty());
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->text(),
+             QStringLiteral("30000"));
+}
+
+void TestMainWindow::windowEndsTheEventLoop_data()
+{
+    QTest::addColumn<bool>("quitButton");
+
+    QTest::newRow("Quit") << true;
+    QTest::newRow("closed from the title bar") << false;
+}
+
+void TestMainWindow::windowEndsTheEventLoop()
+{
+    QFETCH(bool, quitButton);
+
+    Form1 *window = openWindow();
+    QTimer::singleShot(0, window, [window, quitButton] {
+        if (quitButton)
+            window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        else
+            window->close();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(mWindow.isNull());
+}
+
+void TestMainWindow::accessibleNames()
+{
+    Form1 *window = openWindow();
+    const QList<std::pair<QString, QString>> expected{{"ChanceTXT", "Odds: 1 in"},
+                                                      {"Command1", "Play Again?"},
+                                                      {"Command2", "Quit"},
+                                                      {"Command3", "About"}};
+    for (const auto &[name, accessible] : expected) {
+        QAccessibleInterface *interface
+            = QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(name));
+        QVERIFY(interface != nullptr);
+        QCOMPARE(interface->text(QAccessible::Name), accessible);
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
