@@ -1,10 +1,10 @@
 # Sourced by the scripts in this folder: installs the Debian packages a
 # command needs when they are missing.
 
-# Packages that building Drawmere needs.
+# Packages that building Drawmere and its benchmarks needs.
 DRAWMERE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-qpa-plugins fonts-comic-neue
+    qt6-qpa-plugins fonts-comic-neue libbenchmark-dev libx11-dev
 )
 
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get,
