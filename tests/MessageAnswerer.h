@@ -4,40 +4,47 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
-#include <QTest>
-#include <QTimer>
 
 #include <functional>
 
-// Plays the user in front of the message boxes: whenever a box is open it
-// records the box's text, lets the test look at the box, then presses OK.
+// Plays the user in front of the message boxes: as soon as a box is shown
+// it records the box's text, lets the test look at the box, then dismisses
+// it, pressing OK unless told otherwise.
 class MessageAnswerer : public QObject
 {
 public:
-    MessageAnswerer()
-    {
-        mTimer.setInterval(1);
-        connect(&mTimer, &QTimer::timeout, this, &MessageAnswerer::answerOpenBox);
-        mTimer.start();
-    }
+    MessageAnswerer() { qApp->installEventFilter(this); }
+    ~MessageAnswerer() override { qApp->removeEventFilter(this); }
 
     QStringList texts;
     // Looks at each box before it is answered.
     std::function<void(QMessageBox *)> inspect;
-    // How each box is dismissed; pressing OK unless told otherwise.
     std::function<void(QMessageBox *)> dismiss = [](QMessageBox *box) {
         box->button(QMessageBox::Ok)->click();
     };
 
-private:
-    void answerOpenBox()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || mAnswering)
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            // Answered from the box's own event loop, once it runs.
+            QMetaObject::invokeMethod(
+                this, [this, shown = QPointer<QMessageBox>(box)] { answer(shown); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void answer(QMessageBox *box)
+    {
+        if (box == nullptr || !box->isVisible())
             return;
-        mAnswering = true;
         texts << box->text();
         if (inspect)
             inspect(box);
@@ -48,9 +55,5 @@ private:
             texts << QStringLiteral("(left open)");
             box->done(QMessageBox::Ok);
         }
-        mAnswering = false;
     }
-
-    QTimer mTimer;
-    bool mAnswering = false;
 };
