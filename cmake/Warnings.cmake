@@ -9,3 +9,8 @@ if(DRAWMERE_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(drawmere_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(DRAWMERE_FUZZ)
+    target_compile_options(drawmere_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(drawmere_options INTERFACE -fsanitize=address,undefined)
+endif()
