@@ -5,7 +5,7 @@
 // Opens the real window, answers every message as it appears, presses
 // "Play Again?" DRAWINGS times (20000 unless told) at ODDS ("30000") and
 // prints the resident memory after 100 drawings and after the last.
-#include "Form1.h"
+#include "DrawmereProject.h"
 #include "MessageAnswerer.h"
 #include "StartUp.h"
 
@@ -39,8 +39,7 @@ int main(int argc, char *argv[])
     const QString odds = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("30000");
 
     MessageAnswerer answerer;
-    StartupWindow *window = OpenStartupWindow(
-        {QStringLiteral("Drawmere"), QLocale::c(), [] { return new Form1; }});
+    StartupWindow *window = OpenStartupWindow(DrawmereProject());
     window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->setText(odds);
     auto *playAgain = window->findChild<QPushButton *>(QStringLiteral("Command1"));
     for (int i = 1; i <= drawings; ++i) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // This file is part of Drawmere.
+#include "DrawmereProject.h"
 #include "Form1.h"
 #include "MessageAnswerer.h"
 #include "StartUp.h"
@@ -21,12 +22,6 @@ const QStringList FailureMessages{QStringLiteral("It took you too long to win th
 const QString Intro = QStringLiteral(
     "The text box is for setting the odds of winning. The default odds are 1 in 30,000. After the "
     "initial drawing, you can change the odds to whatever you like.");
-
-ProjectHeader header()
-{
-    return {QStringLiteral("Drawmere"), QLocale(QLocale::English, QLocale::UnitedStates),
-            [] { return new Form1; }};
-}
 
 // The winning number of a drawing's messages, or nothing for a failure.
 // Fails the test for any other set of messages.
@@ -72,7 +67,8 @@ private Q_SLOTS:
     void playAgainUsesTypedOdds_data();
     void playAgainUsesTypedOdds();
     void oddsTextKeptAfterDrawings();
-    void aboutDoesNothing();
+    void aboutShowsOneMessage();
+    void everyWindowCarriesTheIcon();
     void windowEndsTheEventLoop_data();
     void windowEndsTheEventLoop();
     void accessibleNames();
@@ -87,7 +83,7 @@ private:
 Form1 *TestMainWindow::openWindow()
 {
     MessageAnswerer answerer;
-    mWindow = qobject_cast<Form1 *>(OpenStartupWindow(header()));
+    mWindow = qobject_cast<Form1 *>(OpenStartupWindow(DrawmereProject()));
     return mWindow;
 }
 
@@ -110,7 +106,7 @@ void TestMainWindow::loadSequence()
         QVERIFY(form != windows.end());
         windowShown << (*form)->isVisible();
     };
-    mWindow = qobject_cast<Form1 *>(OpenStartupWindow(header()));
+    mWindow = qobject_cast<Form1 *>(OpenStartupWindow(DrawmereProject()));
 
     QVERIFY(mWindow);
     QVERIFY(mWindow->isVisible());
@@ -275,15 +271,35 @@ void TestMainWindow::oddsTextKeptAfterDrawings()
     }
 }
 
-void TestMainWindow::aboutDoesNothing()
+void TestMainWindow::aboutShowsOneMessage()
 {
     Form1 *window = openWindow();
+    auto *odds = window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"));
+    QTest::keyClicks(odds, QStringLiteral("0"));
     MessageAnswerer answerer;
+    QString caption;
+    answerer.inspect = [&](QMessageBox *box) { caption = box->windowTitle(); };
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QVERIFY(answerer.texts.isEmpty());
-    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->text(),
-             QStringLiteral("30000"));
+    QCOMPARE(answerer.texts.size(), 1);
+    // 1 in 300000 is past the 16-bit odds, so no waiting line.
+    QCOMPARE(answerer.texts.first(),
+             QStringLiteral("Drawmere 1.00\n"
+                            "Enter a lottery once a day, at odds of 1 in N, until you win."));
+    QCOMPARE(caption, QStringLiteral("Drawmere"));
+    QCOMPARE(odds->text(), QStringLiteral("300000"));
+}
+
+void TestMainWindow::everyWindowCarriesTheIcon()
+{
+    Form1 *window = openWindow();
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    MessageAnswerer answerer;
+    qint64 boxIcon = 0;
+    answerer.inspect = [&](QMessageBox *box) { boxIcon = box->windowIcon().cacheKey(); };
+    window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    QCOMPARE(boxIcon, window->windowIcon().cacheKey());
 }
 
 void TestMainWindow::windowEndsTheEventLoop_data()

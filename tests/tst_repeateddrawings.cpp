@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // This file is part of Drawmere.
-#include "Form1.h"
+#include "DrawmereProject.h"
 #include "MessageAnswerer.h"
 #include "StartUp.h"
 
@@ -81,7 +81,7 @@ void TestRepeatedDrawings::nothingLeftBehind()
     QPointer<StartupWindow> window;
     {
         MessageAnswerer answerer;
-        window = OpenStartupWindow({QStringLiteral("Drawmere"), QLocale::c(), [] { return new Form1; }});
+        window = OpenStartupWindow(DrawmereProject());
     }
     window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->setText(odds);
     auto *playAgain = window->findChild<QPushButton *>(QStringLiteral("Command1"));

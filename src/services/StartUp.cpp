@@ -6,6 +6,7 @@
 #include "DisplayGuard.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 #include <memory>
@@ -33,6 +34,10 @@ StartupWindow *OpenStartupWindow(const ProjectHeader &header)
 {
     QCoreApplication::setApplicationName(header.applicationTitle);
     QLocale::setDefault(header.locale);
+    QIcon icon;
+    for (const QString &file : header.iconFiles)
+        icon.addFile(file);
+    QApplication::setWindowIcon(icon);
     StartupWindow *window = header.createStartupWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->load();

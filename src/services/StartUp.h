@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,8 @@ struct ProjectHeader
 {
     QString applicationTitle;
     QLocale locale;
+    // One image file per size, carried by every window and message box.
+    QStringList iconFiles;
     std::function<StartupWindow *()> createStartupWindow;
 };
 

@@ -2,6 +2,7 @@
 // This file is part of Drawmere.
 #include "Form1.h"
 
+#include "About.h"
 #include "Clock.h"
 #include "MessageBox.h"
 
@@ -50,6 +51,7 @@ Form1::Form1(QWidget *parent)
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 }
 
 QLineEdit *Form1::makeOddsBox()
@@ -88,6 +90,11 @@ void Form1::load()
 void Form1::Command1_Click()
 {
     RunDrawing(*this, mFields);
+}
+
+void Form1::Command3_Click()
+{
+    ShowMessage(AboutText(ChanceTXT->text()), this);
 }
 
 void Form1::Command2_Click()

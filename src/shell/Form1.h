@@ -6,7 +6,7 @@
 //
 // Who calls whom: the start routine creates Form1 hidden and calls load(),
 // which shows the intro message and runs the first drawing; "Play Again?"
-// runs another. RunDrawing calls back into Form1 through DrawingServices
+// runs another, "About" shows AboutText of the odds. RunDrawing calls back into Form1 through DrawingServices
 // for the odds text, the clock, the generator and the message box. The
 // drawing's counters live here, in mFields, and nothing but the drawing
 // touches them.
@@ -31,6 +31,7 @@ public:
 private Q_SLOTS:
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
 
 private:
     QLineEdit *makeOddsBox();

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#pragma once
+
+#include <QString>
+
+// The About message: the program's name and version, what it does, and,
+// when the odds text reads as a whole number from 3 to 32767, how long
+// half of all players wait at those odds. Reads nothing but the text given.
+[[nodiscard]] QString AboutText(const QString &oddsText);
