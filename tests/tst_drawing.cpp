@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // This file is part of Drawmere.
 #include "Drawing.h"
+#include "DrawingExpectations.h"
 #include "ScriptedServices.h"
 
 #include <QTest>
@@ -9,21 +10,25 @@
 
 namespace {
 
-const QStringList FailureMessages{QStringLiteral("It took you too long to win the lottery."),
-                                  QStringLiteral("You are dead."), QStringLiteral("(Sorry)")};
-
-QStringList winMessages(int chance, int entries, int years)
-{
-    return {QStringLiteral("Your random chance number was %1.\r\nYou had to enter the contest %2 "
-                           "of times in order to win the prize.")
-                .arg(chance)
-                .arg(entries),
-            QStringLiteral("It took you about %1 years to win the lottery.").arg(years)};
-}
-
 ShortInteger shortOf(int value)
 {
     return ShortInteger(static_cast<std::int16_t>(value));
+}
+
+struct Drawn
+{
+    ScriptedServices services;
+    DrawingFields fields;
+};
+
+// One drawing at the odds, with the random values in turn.
+Drawn drawing(const QString &odds, const QList<float> &randoms)
+{
+    Drawn drawn;
+    drawn.services.odds = odds;
+    drawn.services.randoms = randoms;
+    RunDrawing(drawn.services, drawn.fields);
+    return drawn;
 }
 
 // Odds 2: r below 0.5 draws 1, from 0.5 draws 2. The winning number is 1
@@ -37,6 +42,18 @@ QList<float> winAtEntry(int entries)
 }
 
 } // namespace
+
+namespace QTest {
+template<>
+char *toString(const DrawingFields &fields)
+{
+    return qstrdup(qPrintable(QStringLiteral("chance %1, entry %2, count %3, years %4")
+                                  .arg(fields.ChanceNumber.value())
+                                  .arg(fields.EntryNumber.value())
+                                  .arg(fields.EntryCount.value())
+                                  .arg(fields.YearsTaken.value())));
+}
+} // namespace QTest
 
 class TestDrawing : public QObject
 {
@@ -85,13 +102,9 @@ void TestDrawing::wins()
     QFETCH(QList<float>, randoms);
     QFETCH(QStringList, messages);
 
-    ScriptedServices services;
-    services.odds = odds;
-    services.randoms = randoms;
-    DrawingFields fields;
-    RunDrawing(services, fields);
-    QCOMPARE(services.messages, messages);
-    QCOMPARE(fields.EntryNumber, fields.ChanceNumber);
+    const Drawn drawn = drawing(odds, randoms);
+    QCOMPARE(drawn.services.messages, messages);
+    QCOMPARE(drawn.fields.EntryNumber, drawn.fields.ChanceNumber);
 }
 
 void TestDrawing::years_data()
@@ -111,14 +124,9 @@ void TestDrawing::years()
     QFETCH(int, entries);
     QFETCH(int, years);
 
-    ScriptedServices services;
-    services.odds = QStringLiteral("2");
-    services.randoms = winAtEntry(entries);
-    DrawingFields fields;
-    RunDrawing(services, fields);
-    QCOMPARE(services.messages, winMessages(1, entries, years));
-    QCOMPARE(fields.EntryCount, shortOf(entries));
-    QCOMPARE(fields.YearsTaken, shortOf(years));
+    const Drawn drawn = drawing(QStringLiteral("2"), winAtEntry(entries));
+    QCOMPARE(drawn.services.messages, winMessages(1, entries, years));
+    QCOMPARE(drawn.fields, fieldsOf(1, 1, entries, years));
 }
 
 void TestDrawing::failures_data()
@@ -146,12 +154,7 @@ void TestDrawing::failures()
     QFETCH(QString, odds);
     QFETCH(QList<float>, randoms);
 
-    ScriptedServices services;
-    services.odds = odds;
-    services.randoms = randoms;
-    DrawingFields fields;
-    RunDrawing(services, fields);
-    QCOMPARE(services.messages, FailureMessages);
+    QCOMPARE(drawing(odds, randoms).services.messages, FailureMessages);
 }
 
 void TestDrawing::failureKeepsFieldsAtTheError_data()
@@ -175,63 +178,38 @@ void TestDrawing::failureKeepsFieldsAtTheError()
     QFETCH(int, entry);
     QFETCH(int, count);
 
-    ScriptedServices services;
-    services.odds = odds;
-    services.randoms = randoms;
-    DrawingFields fields;
-    RunDrawing(services, fields);
-    QCOMPARE(fields.ChanceNumber, shortOf(chance));
-    QCOMPARE(fields.EntryNumber, shortOf(entry));
-    QCOMPARE(fields.EntryCount, shortOf(count));
-    QCOMPARE(fields.YearsTaken, shortOf(0));
+    QCOMPARE(drawing(odds, randoms).fields, fieldsOf(chance, entry, count, 0));
 }
 
 // The 32768th entry is drawn, and would match, but counting it overflows
 // first.
 void TestDrawing::countBeforeCompare()
 {
-    ScriptedServices services;
-    services.odds = QStringLiteral("2");
-    services.randoms = winAtEntry(32768);
-    DrawingFields fields;
-    RunDrawing(services, fields);
-    QCOMPARE(services.messages, FailureMessages);
-    QCOMPARE(services.calls.count(QStringLiteral("random")), 1 + 32768);
-    QCOMPARE(fields.EntryCount, shortOf(32767));
-    QCOMPARE(fields.EntryNumber, shortOf(1));
-    QCOMPARE(fields.ChanceNumber, shortOf(1));
+    const Drawn drawn = drawing(QStringLiteral("2"), winAtEntry(32768));
+    QCOMPARE(drawn.services.messages, FailureMessages);
+    QCOMPARE(drawn.services.calls.count(QStringLiteral("random")), 1 + 32768);
+    QCOMPARE(drawn.fields, fieldsOf(1, 1, 32767, 0));
 }
 
 void TestDrawing::drawOrder()
 {
-    ScriptedServices services;
-    services.odds = QStringLiteral("2");
-    services.randoms = {0.0f, 0.5f, 0.0f};
-    DrawingFields fields;
-    RunDrawing(services, fields);
+    const Drawn drawn = drawing(QStringLiteral("2"), {0.0f, 0.5f, 0.0f});
     const QStringList expected{"clock", "seed",   "random", "odds",    "random",
                                "odds",  "random", "odds",   "message", "message"};
-    QCOMPARE(services.calls, expected);
-    QCOMPARE(services.seeds, QList<float>{services.clock});
+    QCOMPARE(drawn.services.calls, expected);
+    QCOMPARE(drawn.services.seeds, QList<float>{drawn.services.clock});
 }
 
 void TestDrawing::fieldsResetAtStart()
 {
-    ScriptedServices services;
-    services.odds = QStringLiteral("2");
-    services.randoms = winAtEntry(400);
-    DrawingFields fields;
-    RunDrawing(services, fields);
-    QCOMPARE(fields.YearsTaken, shortOf(1));
+    Drawn drawn = drawing(QStringLiteral("2"), winAtEntry(400));
+    QCOMPARE(drawn.fields, fieldsOf(1, 1, 400, 1));
 
     ScriptedServices failing;
     failing.oddsFails = true;
-    RunDrawing(failing, fields);
+    RunDrawing(failing, drawn.fields);
     QCOMPARE(failing.messages, FailureMessages);
-    QCOMPARE(fields.ChanceNumber, shortOf(0));
-    QCOMPARE(fields.EntryNumber, shortOf(0));
-    QCOMPARE(fields.EntryCount, shortOf(0));
-    QCOMPARE(fields.YearsTaken, shortOf(0));
+    QCOMPARE(drawn.fields, fieldsOf(0, 0, 0, 0));
 }
 
 void TestDrawing::yearsComputedAfterFirstMessage()

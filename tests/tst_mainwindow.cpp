@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // This file is part of Drawmere.
+#include "DrawingExpectations.h"
 #include "DrawmereProject.h"
 #include "Form1.h"
 #include "MessageAnswerer.h"
@@ -15,9 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-const QStringList FailureMessages{QStringLiteral("It took you too long to win the lottery."),
-                                  QStringLiteral("You are dead."), QStringLiteral("(Sorry)")};
 
 const QString Intro = QStringLiteral(
     "The text box is for setting the odds of winning. The default odds are 1 in 30,000. After the "

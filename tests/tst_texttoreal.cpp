@@ -19,10 +19,8 @@ private Q_SLOTS:
     void numbers();
     void numbersInCommaLocale_data() { numbers_data(); }
     void numbersInCommaLocale();
-    void rejected_data();
-    void rejected();
-    void hugeOverflows_data();
-    void hugeOverflows();
+    void raises_data();
+    void raises();
     void longTexts();
 };
 
@@ -84,79 +82,67 @@ void TestTextToReal::numbersInCommaLocale()
     QCOMPARE(read, value);
 }
 
-void TestTextToReal::rejected_data()
+void TestTextToReal::raises_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<RuntimeError::Kind>("kind");
 
-    QTest::newRow("empty") << "";
-    QTest::newRow("blanks only") << " \t ";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("digits then letters") << "12abc";
-    QTest::newRow("nan") << "nan";
-    QTest::newRow("NaN") << "NaN";
-    QTest::newRow("inf") << "inf";
-    QTest::newRow("-Infinity") << "-Infinity";
-    QTest::newRow("hexadecimal") << "0x1F";
-    QTest::newRow("hexadecimal float") << "0x1p3";
-    QTest::newRow("other radix") << "&H10";
-    QTest::newRow("sign alone") << "-";
-    QTest::newRow("two signs") << "+-5";
-    QTest::newRow("double minus") << "--5";
-    QTest::newRow("point alone") << ".";
-    QTest::newRow("two points") << "1.2.3";
-    QTest::newRow("decimal comma") << "2,5";
-    QTest::newRow("group of four") << "3,0000";
-    QTest::newRow("doubled comma") << "1,,000";
-    QTest::newRow("leading comma") << ",000";
-    QTest::newRow("trailing comma") << "1,000,";
-    QTest::newRow("long first group") << "1234,567";
-    QTest::newRow("comma in fraction") << "1.000,5";
-    QTest::newRow("exponent without digits") << "1e";
-    QTest::newRow("exponent sign only") << "1e+";
-    QTest::newRow("exponent alone") << "e5";
-    QTest::newRow("fraction in exponent") << "1e2.5";
-    QTest::newRow("blank inside") << "30 000";
-    QTest::newRow("newline around") << "500\n";
-    QTest::newRow("no-break space around") << QString::fromUtf16(u"\u00a0" "500");
-    QTest::newRow("Arabic-Indic digits") << QString::fromUtf16(u"\u0663\u0660");
-    QTest::newRow("fullwidth digits") << QString::fromUtf16(u"\uff13\uff10");
-    QTest::newRow("superscript two") << QString::fromUtf16(u"\u00b2");
-    QTest::newRow("minus sign U+2212") << QString::fromUtf16(u"\u22125");
-    QTest::newRow("NUL after digits") << QString::fromUtf16(u"5\u0000", 2);
-    QTest::newRow("lone surrogate") << QString::fromUtf16(u"5") + QChar(0xd800);
+    constexpr auto Mismatch = RuntimeError::Kind::TypeMismatch;
+    QTest::newRow("empty") << "" << Mismatch;
+    QTest::newRow("blanks only") << " \t " << Mismatch;
+    QTest::newRow("letters") << "abc" << Mismatch;
+    QTest::newRow("digits then letters") << "12abc" << Mismatch;
+    QTest::newRow("nan") << "nan" << Mismatch;
+    QTest::newRow("NaN") << "NaN" << Mismatch;
+    QTest::newRow("inf") << "inf" << Mismatch;
+    QTest::newRow("-Infinity") << "-Infinity" << Mismatch;
+    QTest::newRow("hexadecimal") << "0x1F" << Mismatch;
+    QTest::newRow("hexadecimal float") << "0x1p3" << Mismatch;
+    QTest::newRow("other radix") << "&H10" << Mismatch;
+    QTest::newRow("sign alone") << "-" << Mismatch;
+    QTest::newRow("two signs") << "+-5" << Mismatch;
+    QTest::newRow("double minus") << "--5" << Mismatch;
+    QTest::newRow("point alone") << "." << Mismatch;
+    QTest::newRow("two points") << "1.2.3" << Mismatch;
+    QTest::newRow("decimal comma") << "2,5" << Mismatch;
+    QTest::newRow("group of four") << "3,0000" << Mismatch;
+    QTest::newRow("doubled comma") << "1,,000" << Mismatch;
+    QTest::newRow("leading comma") << ",000" << Mismatch;
+    QTest::newRow("trailing comma") << "1,000," << Mismatch;
+    QTest::newRow("long first group") << "1234,567" << Mismatch;
+    QTest::newRow("comma in fraction") << "1.000,5" << Mismatch;
+    QTest::newRow("exponent without digits") << "1e" << Mismatch;
+    QTest::newRow("exponent sign only") << "1e+" << Mismatch;
+    QTest::newRow("exponent alone") << "e5" << Mismatch;
+    QTest::newRow("fraction in exponent") << "1e2.5" << Mismatch;
+    QTest::newRow("blank inside") << "30 000" << Mismatch;
+    QTest::newRow("newline around") << "500\n" << Mismatch;
+    QTest::newRow("no-break space around") << QString::fromUtf16(u"\u00a0" "500") << Mismatch;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf16(u"\u0663\u0660") << Mismatch;
+    QTest::newRow("fullwidth digits") << QString::fromUtf16(u"\uff13\uff10") << Mismatch;
+    QTest::newRow("superscript two") << QString::fromUtf16(u"\u00b2") << Mismatch;
+    QTest::newRow("minus sign U+2212") << QString::fromUtf16(u"\u22125") << Mismatch;
+    QTest::newRow("NUL after digits") << QString::fromUtf16(u"5\u0000", 2) << Mismatch;
+    QTest::newRow("lone surrogate") << QString::fromUtf16(u"5") + QChar(0xd800) << Mismatch;
+
+    constexpr auto Overflow = RuntimeError::Kind::Overflow;
+    QTest::newRow("1e309") << "1e309" << Overflow;
+    QTest::newRow("-1e309") << "-1e309" << Overflow;
+    QTest::newRow("just above the largest real") << "1.797693134862316e308" << Overflow;
+    QTest::newRow("huge exponent") << "1e99999999999999999999" << Overflow;
+    QTest::newRow("400 digits") << QString(400, u'9') << Overflow;
+    QTest::newRow("digits after zeros") << "0.000000000000000000000000000001e340" << Overflow;
 }
 
-void TestTextToReal::rejected()
+void TestTextToReal::raises()
 {
     QFETCH(QString, text);
+    QFETCH(RuntimeError::Kind, kind);
     try {
         const double value = TextToReal(text);
         QFAIL(qPrintable(QStringLiteral("read as %1").arg(value)));
     } catch (const RuntimeError &error) {
-        QCOMPARE(error.kind(), RuntimeError::Kind::TypeMismatch);
-    }
-}
-
-void TestTextToReal::hugeOverflows_data()
-{
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("1e309") << "1e309";
-    QTest::newRow("-1e309") << "-1e309";
-    QTest::newRow("just above the largest real") << "1.797693134862316e308";
-    QTest::newRow("huge exponent") << "1e99999999999999999999";
-    QTest::newRow("400 digits") << QString(400, u'9');
-    QTest::newRow("digits after zeros") << "0.000000000000000000000000000001e340";
-}
-
-void TestTextToReal::hugeOverflows()
-{
-    QFETCH(QString, text);
-    try {
-        const double value = TextToReal(text);
-        QFAIL(qPrintable(QStringLiteral("read as %1").arg(value)));
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.kind(), RuntimeError::Kind::Overflow);
+        QCOMPARE(error.kind(), kind);
     }
 }
 

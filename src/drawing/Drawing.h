@@ -13,6 +13,8 @@ struct DrawingFields
     ShortInteger EntryNumber;
     ShortInteger EntryCount;
     ShortInteger YearsTaken;
+
+    friend bool operator==(const DrawingFields &, const DrawingFields &) = default;
 };
 
 // One drawing: draw a winning number from 1 to the odds, then enter once a

@@ -4,6 +4,7 @@
 // Any odds text and any script of random values in [0, 1): every drawing
 // ends in exactly the two win messages or exactly the three failure
 // messages, and its fields hold what the rules give for that script.
+#include "../DrawingExpectations.h"
 #include "../ScriptedServices.h"
 #include "Drawing.h"
 #include "FuzzText.h"
@@ -90,25 +91,6 @@ Expected model(const Script &script)
     std::abort();
 }
 
-bool sameFields(const DrawingFields &a, const DrawingFields &b)
-{
-    return a.ChanceNumber == b.ChanceNumber && a.EntryNumber == b.EntryNumber
-           && a.EntryCount == b.EntryCount && a.YearsTaken == b.YearsTaken;
-}
-
-QStringList winMessages(const DrawingFields &fields)
-{
-    return {QStringLiteral("Your random chance number was %1.\r\nYou had to enter the contest %2 "
-                           "of times in order to win the prize.")
-                .arg(fields.ChanceNumber.value())
-                .arg(fields.EntryCount.value()),
-            QStringLiteral("It took you about %1 years to win the lottery.")
-                .arg(fields.YearsTaken.value())};
-}
-
-const QStringList FailureMessages{QStringLiteral("It took you too long to win the lottery."),
-                                  QStringLiteral("You are dead."), QStringLiteral("(Sorry)")};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -121,9 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RunDrawing(services, fields);
 
     const Expected expected = model(script);
-    if (!sameFields(fields, expected.fields))
+    if (fields != expected.fields)
         std::abort();
-    if (services.messages != (expected.wins ? winMessages(fields) : FailureMessages))
+    const QStringList messages = expected.wins ? winMessages(fields.ChanceNumber.value(),
+                                                             fields.EntryCount.value(),
+                                                             fields.YearsTaken.value())
+                                               : FailureMessages;
+    if (services.messages != messages)
         std::abort();
     return 0;
 }
