@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -201,10 +202,28 @@ double convertInGeneral(QStringView text, const Scanned &number)
     return result;
 }
 
+// Odds are nearly always typed as plain digits, and every draw reads them:
+// up to 15 of them, and nothing else, make an exact double directly.
+std::optional<double> plainDigits(QStringView text)
+{
+    if (text.isEmpty() || text.size() > ExactDigits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        const unsigned digit = c.unicode() - u'0';
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return static_cast<double>(value);
+}
+
 } // namespace
 
 double TextToReal(QStringView text)
 {
+    if (const std::optional<double> plain = plainDigits(text))
+        return *plain;
     const Scanned number = Scanner(text).scan();
     double result = 0.0;
     if (convertExactly(number, result))

@@ -2,12 +2,7 @@
 // This file is part of Drawmere.
 #include "RandomGenerator.h"
 
-#include <bit>
-
 namespace {
-
-constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
-constexpr std::uint64_t Increment = 1442695040888963407ULL;
 
 // SplitMix64's finaliser, a bijection: it spreads a seed's 32 bits over the
 // whole state without letting two seeds meet.
@@ -31,19 +26,4 @@ void RandomGenerator::SeedRandom(float seed)
     static_cast<void>(next32());
     mState += mix(std::bit_cast<std::uint32_t>(seed));
     static_cast<void>(next32());
-}
-
-float RandomGenerator::NextRandom()
-{
-    constexpr float Scale = 0x1p-24f;
-    return static_cast<float>(next32() >> 8) * Scale;
-}
-
-std::uint32_t RandomGenerator::next32()
-{
-    const std::uint64_t old = mState;
-    mState = old * Multiplier + Increment;
-    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-    const auto rotation = static_cast<int>(old >> 59U);
-    return std::rotr(xorShifted, rotation);
 }
