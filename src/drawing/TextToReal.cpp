@@ -186,7 +186,8 @@ double convertInGeneral(QStringView text, const Scanned &number)
     // independent of any locale.
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()));
-    for (const char16_t c : std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()))) {
+    const std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
+    for (const char16_t c : units) {
         if (!isBlank(c) && c != u',' && c != u'+')
             ascii.push_back(static_cast<char>(c));
     }

@@ -6,10 +6,10 @@
 //
 // Who calls whom: the start routine creates Form1 hidden and calls load(),
 // which shows the intro message and runs the first drawing; "Play Again?"
-// runs another, "About" shows AboutText of the odds. RunDrawing calls back into Form1 through DrawingServices
-// for the odds text, the clock, the generator and the message box. The
-// drawing's counters live here, in mFields, and nothing but the drawing
-// touches them.
+// runs another, and "About" shows AboutText of the odds. RunDrawing calls
+// back into Form1 through DrawingServices for the odds text, the clock, the
+// generator and the message box. The drawing's counters live here, in
+// mFields, and nothing but the drawing touches them.
 
 #include "Drawing.h"
 #include "DrawingServices.h"
