@@ -2,7 +2,6 @@
 // This file is part of Drawmere.
 #include "StartUp.h"
 
-#include "RuntimeError.h"
 #include "DisplayGuard.h"
 
 #include <QApplication>
@@ -47,8 +46,6 @@ StartupWindow *OpenStartupWindow(const ProjectHeader &header)
 
 void Unload(QWidget *window)
 {
-    if (window == nullptr)
-        throw RuntimeError(RuntimeError::Kind::TypeMismatch);
     window->hide();
     window->deleteLater();
 }
