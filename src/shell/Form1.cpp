@@ -12,8 +12,7 @@
 
 namespace {
 
-// Positions and sizes are the original's twips divided by 15, in logical
-// pixels, so the window scales with the screen.
+// The layout is in logical pixels, so the window scales with the screen.
 constexpr int ControlLeft = 8;
 constexpr int ControlWidth = 265;
 constexpr int ButtonHeight = 81;
