@@ -200,6 +200,11 @@ void TestResources::versionBlock()
     QCOMPARE(dword(fixed, 12), 0x00000000U); // .0.0
     QCOMPARE(dword(fixed, 16), 0x00010000U); // product version 1.0
     QCOMPARE(dword(fixed, 20), 0x00000000U); // .0.0
+    QCOMPARE(dword(fixed, 24), 0x3FU);        // flags mask
+    QCOMPARE(dword(fixed, 28), 0x0U);         // flags: a release build
+    QCOMPARE(dword(fixed, 32), 0x40004U);     // Windows NT, 32-bit Windows
+    QCOMPARE(dword(fixed, 36), 0x1U);         // an application
+    QCOMPARE(dword(fixed, 40), 0x0U);         // no subtype
 
     const VersionBlock table = root.child(QStringLiteral("StringFileInfo"))
                                    .child(QStringLiteral("040904B0"));
