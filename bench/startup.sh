@@ -10,13 +10,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-21}
 bin=build/release
 
+source scripts/setup.sh
 if [ -z "${DISPLAY:-}" ]; then
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$display_file")"
+    start_xvfb
+    export DISPLAY=$XVFB_DISPLAY
 fi
 export QT_QPA_PLATFORM=xcb
 

@@ -31,3 +31,20 @@ build_preset() {
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
+
+# start_xvfb: starts a virtual X server on a free display, stopped when the
+# calling script exits, and sets XVFB_DISPLAY to it (":N").
+start_xvfb() {
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    XVFB_FILE=$display_file
+    trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -f "$XVFB_FILE"' EXIT
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    XVFB_DISPLAY=":$(cat "$display_file")"
+}
