@@ -4,14 +4,18 @@
 
 #include "Form1.h"
 
+#include <QDir>
+
 ProjectHeader DrawmereProject()
 {
     // The icons are compiled into this static library; registering them
     // here keeps the linker from dropping them.
     Q_INIT_RESOURCE(drawmere);
     QStringList icons;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icons << QStringLiteral(":/icons/drawmere-%1.png").arg(size);
+    // Every size that drawmere.qrc bundles.
+    const QDir iconDirectory(QStringLiteral(":/icons"));
+    for (const QString &name : iconDirectory.entryList(QDir::Files))
+        icons << iconDirectory.filePath(name);
     return {QStringLiteral("Drawmere"), QLocale(QLocale::English, QLocale::UnitedStates), icons,
             [] { return new Form1; }};
 }
