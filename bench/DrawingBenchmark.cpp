@@ -3,9 +3,10 @@
 //
 // BM_FullDrawing: one whole drawing at odds "30000" that runs to the
 // 32768th entry and fails, with the real generator and the odds text fetched
-// and read for every draw. BM_BareLoop: the same 32767 draws from the same
-// generator with the odds already a real, the floor of what a drawing can
-// cost.
+// for every draw. BM_BareLoop: the same 32767 draws from the same generator
+// with the odds already a real, the floor of what a drawing can cost.
+// BM_LongOddsDrawing: the same failing drawing at the longest texts the odds
+// box holds that still read as 30000.
 #include "Drawing.h"
 #include "DrawingServices.h"
 #include "RandomGenerator.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -23,7 +25,10 @@ constexpr int LongestWin = 32767;
 class BenchServices : public DrawingServices
 {
 public:
-    explicit BenchServices(float seed) : mSeed(seed) {}
+    explicit BenchServices(float seed, QString odds = QStringLiteral("30000"))
+        : mOdds(std::move(odds)), mSeed(seed)
+    {
+    }
 
     QString oddsText() override { return mOdds; }
     float secondsSinceMidnight() override { return mSeed; }
@@ -34,7 +39,7 @@ public:
     [[nodiscard]] const QString &lastMessage() const { return mLastMessage; }
 
 private:
-    QString mOdds = QStringLiteral("30000");
+    QString mOdds;
     float mSeed;
     RandomGenerator mGenerator;
     QString mLastMessage;
@@ -56,9 +61,11 @@ float failingSeed()
 
 const float FailingSeed = failingSeed();
 
-void BM_FullDrawing(benchmark::State &state)
+void runFailingDrawings(benchmark::State &state, const QString &odds)
 {
-    BenchServices services(FailingSeed);
+    // Held as the literal "30000" is, without a reference count, so that
+    // the drawings differ in nothing but the text.
+    BenchServices services(FailingSeed, QString::fromRawData(odds.constData(), odds.size()));
     DrawingFields fields;
     for (auto _ : state) {
         RunDrawing(services, fields);
@@ -67,6 +74,21 @@ void BM_FullDrawing(benchmark::State &state)
     if (services.lastMessage() != QStringLiteral("(Sorry)"))
         state.SkipWithError("the drawing did not take the failure path");
     state.SetItemsProcessed(state.iterations() * (LongestWin + 2));
+}
+
+void BM_FullDrawing(benchmark::State &state)
+{
+    runFailingDrawings(state, QStringLiteral("30000"));
+}
+
+// The odds box holds up to 32767 characters.
+constexpr qsizetype LongestOdds = 32767;
+
+void BM_LongOddsDrawing(benchmark::State &state, const QString &odds)
+{
+    if (odds.size() != LongestOdds)
+        state.SkipWithError("the odds text is not as long as the box holds");
+    runFailingDrawings(state, odds);
 }
 
 void BM_BareLoop(benchmark::State &state)
@@ -93,5 +115,11 @@ void BM_BareLoop(benchmark::State &state)
 
 BENCHMARK(BM_FullDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LongOddsDrawing, leading_zeros,
+                  QString(LongestOdds - 5, u'0') + QStringLiteral("30000"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LongOddsDrawing, trailing_zeros,
+                  QStringLiteral("30000.") + QString(LongestOdds - 6, u'0'))
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -31,6 +31,29 @@ Drawn drawing(const QString &odds, const QList<float> &randoms)
     return drawn;
 }
 
+// The longest texts the odds box holds (32767 characters) that read as
+// odds, and one that turns into a word on its last character.
+const QString LeadingZeros = QString(32762, u'0') + QStringLiteral("30000");
+const QString TrailingZeros = QStringLiteral("30000.") + QString(32761, u'0');
+const QString WordAtTheEnd = QStringLiteral("30000.") + QString(32760, u'0') + u'x';
+
+// Hands out the odds texts in turn, one for each fetch (the last repeated),
+// each in storage of its own.
+class ChangingOdds : public ScriptedServices
+{
+public:
+    QStringList texts;
+
+    QString oddsText() override
+    {
+        static_cast<void>(ScriptedServices::oddsText());
+        return texts.at(qMin(mFetch++, texts.size() - 1));
+    }
+
+private:
+    qsizetype mFetch = 0;
+};
+
 // Odds 2: r below 0.5 draws 1, from 0.5 draws 2. The winning number is 1
 // and the entries miss until the last of them.
 QList<float> winAtEntry(int entries)
@@ -68,6 +91,8 @@ private Q_SLOTS:
     void failures();
     void failureKeepsFieldsAtTheError_data();
     void failureKeepsFieldsAtTheError();
+    void changedOddsConvertedAgain_data();
+    void changedOddsConvertedAgain();
     void countBeforeCompare();
     void drawOrder();
     void fieldsResetAtStart();
@@ -94,6 +119,10 @@ void TestDrawing::wins_data()
                                 << winMessages(15001, 2, 0);
     QTest::newRow("odds 32767, top draw")
         << "32767" << QList<float>{1.0f - 0x1p-24f} << winMessages(32767, 1, 0);
+    QTest::newRow("32762 zeros, then 30000")
+        << LeadingZeros << QList<float>{0.5f, 0.0f, 0.5f} << winMessages(15001, 2, 0);
+    QTest::newRow("30000., then 32761 zeros")
+        << TrailingZeros << QList<float>{0.5f, 0.0f, 0.5f} << winMessages(15001, 2, 0);
 }
 
 void TestDrawing::wins()
@@ -147,6 +176,14 @@ void TestDrawing::failures_data()
     QTest::newRow("float fault: 0 times infinity")
         << "0" << QList<float>{std::numeric_limits<float>::infinity()};
     QTest::newRow("NaN draw") << "1" << QList<float>{std::numeric_limits<float>::quiet_NaN()};
+    QTest::newRow("float fault: huge odds times a draw above 1")
+        << "1.7e308" << QList<float>{2.0f};
+    QTest::newRow("float fault: infinite draw")
+        << "5" << QList<float>{std::numeric_limits<float>::infinity()};
+    QTest::newRow("32767 characters, a word on the last")
+        << WordAtTheEnd << QList<float>{0.5f};
+    QTest::newRow("32767 characters, no match in 32767 entries")
+        << QString(32766, u'0') + u'2' << QList<float>{0.0f, 0.5f};
 }
 
 void TestDrawing::failures()
@@ -179,6 +216,45 @@ void TestDrawing::failureKeepsFieldsAtTheError()
     QFETCH(int, count);
 
     QCOMPARE(drawing(odds, randoms).fields, fieldsOf(chance, entry, count, 0));
+}
+
+void TestDrawing::changedOddsConvertedAgain_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<float>>("randoms");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<DrawingFields>("fields");
+
+    // Each would win at the first entry, were the first text's value kept.
+    QTest::newRow("2, then 40000: too large")
+        << QStringList{"2", "40000"} << QList<float>{0.9f} << FailureMessages
+        << fieldsOf(2, 0, 0, 0);
+    QTest::newRow("30000, then 40000 of the same length")
+        << QStringList{"30000", "40000"} << QList<float>{0.9f} << FailureMessages
+        << fieldsOf(27000, 0, 0, 0);
+    QTest::newRow("2, then a word") << QStringList{"2", "word"} << QList<float>{0.9f}
+                                    << FailureMessages << fieldsOf(2, 0, 0, 0);
+    QTest::newRow("2, then 4: a later win")
+        << QStringList{"2", "4"} << QList<float>{0.5f, 0.5f, 0.25f} << winMessages(2, 2, 0)
+        << fieldsOf(2, 2, 2, 0);
+}
+
+// A drawing fetches the odds for every draw; a text changed between two
+// draws counts from the draw that fetched it.
+void TestDrawing::changedOddsConvertedAgain()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QList<float>, randoms);
+    QFETCH(QStringList, messages);
+    QFETCH(DrawingFields, fields);
+
+    ChangingOdds services;
+    services.texts = texts;
+    services.randoms = randoms;
+    DrawingFields drawn;
+    RunDrawing(services, drawn);
+    QCOMPARE(services.messages, messages);
+    QCOMPARE(drawn, fields);
 }
 
 // The 32768th entry is drawn, and would match, but counting it overflows

@@ -2,8 +2,8 @@
 // This file is part of Drawmere.
 #include "Drawing.h"
 
+#include "ConvertedOdds.h"
 #include "RuntimeError.h"
-#include "TextToReal.h"
 #include "ValueRules.h"
 
 namespace {
@@ -11,15 +11,18 @@ namespace {
 constexpr double DrawOffset = 1.0;
 constexpr double EntriesPerYear = 365.0;
 
-// The random value comes first, then the odds text, fetched afresh.
-ShortInteger drawNumber(DrawingServices &services)
+// The random value comes first, then the odds text, fetched afresh. Inline,
+// as every draw of a drawing comes here.
+inline ShortInteger drawNumber(DrawingServices &services, ConvertedOdds &odds)
 {
     const float random = services.nextRandom();
-    const QString odds = services.oddsText();
-    ClearFloatFlags();
-    const double scaled = TextToReal(odds) * static_cast<double>(random) + DrawOffset;
-    CheckFloatFault(scaled);
-    return RealFloorToShort(scaled);
+    const double value = odds.valueOf(services.oddsText());
+    // No floating fault can arise here, so no flags are read: converted odds
+    // are finite, and a finite value times a random value at least 0 and
+    // below 1 stays finite, as does adding 1; there is no division. Were a
+    // generator ever to give more, any fault would leave an infinity or NaN,
+    // which the 16-bit range test raises as overflow: the same failure.
+    return RealFloorToShort(value * static_cast<double>(random) + DrawOffset);
 }
 
 void reportWin(DrawingServices &services, DrawingFields &fields)
@@ -54,9 +57,10 @@ void RunDrawing(DrawingServices &services, DrawingFields &fields)
     fields = DrawingFields{};
     try {
         services.seedRandom(services.secondsSinceMidnight());
-        fields.ChanceNumber = drawNumber(services);
+        ConvertedOdds odds;
+        fields.ChanceNumber = drawNumber(services, odds);
         do {
-            fields.EntryNumber = drawNumber(services);
+            fields.EntryNumber = drawNumber(services, odds);
             // Counted before compared: a 32768th entry overflows unseen.
             fields.EntryCount = ShortIncrement(fields.EntryCount);
         } while (fields.EntryNumber != fields.ChanceNumber);

@@ -35,7 +35,8 @@ constexpr int ExactPowers = 22;
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// Every draw reads the odds text, so the scanner works on raw UTF-16 units.
+// The odds text may be as long as the box holds, so the scanner works on raw
+// UTF-16 units.
 class Scanner
 {
 public:
@@ -203,8 +204,8 @@ double convertInGeneral(QStringView text, const Scanned &number)
     return result;
 }
 
-// Odds are nearly always typed as plain digits, and every draw reads them:
-// up to 15 of them, and nothing else, make an exact double directly.
+// Odds are nearly always typed as plain digits: up to 15 of them, and nothing
+// else, make an exact double directly.
 std::optional<double> plainDigits(QStringView text)
 {
     if (text.isEmpty() || text.size() > ExactDigits)
