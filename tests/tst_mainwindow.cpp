@@ -227,6 +227,12 @@ void TestMainWindow::playAgainUsesTypedOdds_data()
     QTest::newRow("grouped, blanks around") << " 1,000 " << 1 << 1000;
     QTest::newRow("a word fails") << "lottery" << 0 << -1;
     QTest::newRow("empty fails") << "" << 0 << -1;
+    QTest::newRow("as long as the box holds: 32764 zeros, then 100")
+        << QString(32764, u'0') + QStringLiteral("100") << 1 << 100;
+    QTest::newRow("as long as the box holds: 100., then 32763 zeros")
+        << QStringLiteral("100.") + QString(32763, u'0') << 1 << 100;
+    QTest::newRow("as long as the box holds, a word on the last character fails")
+        << QString(32766, u'0') + u'x' << 0 << -1;
 }
 
 void TestMainWindow::playAgainUsesTypedOdds()
@@ -236,7 +242,9 @@ void TestMainWindow::playAgainUsesTypedOdds()
     QFETCH(int, highest);
 
     Form1 *window = openWindow();
-    window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"))->setText(odds);
+    auto *box = window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"));
+    box->setText(odds);
+    QCOMPARE(box->text(), odds);
     MessageAnswerer answerer;
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
 
@@ -290,9 +298,10 @@ void TestMainWindow::aboutShowsOneMessage()
 void TestMainWindow::everyWindowCarriesTheIcon()
 {
     Form1 *window = openWindow();
-    const QList<QSize> sizes = window->windowIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // The sizes a title bar or task switcher shows, and no larger: each
+    // window sends its icon to the X server.
+    QCOMPARE(window->windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     MessageAnswerer answerer;
     qint64 boxIcon = 0;
     answerer.inspect = [&](QMessageBox *box) { boxIcon = box->windowIcon().cacheKey(); };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 
 #include <memory>
@@ -33,9 +34,11 @@ StartupWindow *OpenStartupWindow(const ProjectHeader &header)
 {
     QCoreApplication::setApplicationName(header.applicationTitle);
     QLocale::setDefault(header.locale);
+    // Decoded here, once: every message box shares these pixmaps instead of
+    // reading the files again.
     QIcon icon;
     for (const QString &file : header.iconFiles)
-        icon.addFile(file);
+        icon.addPixmap(QPixmap(file));
     QApplication::setWindowIcon(icon);
     StartupWindow *window = header.createStartupWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,7 +28,8 @@ struct ProjectHeader
 {
     QString applicationTitle;
     QLocale locale;
-    // One image file per size, carried by every window and message box.
+    // One image file per size, carried by every window and message box;
+    // read once, at the start.
     QStringList iconFiles;
     std::function<StartupWindow *()> createStartupWindow;
 };

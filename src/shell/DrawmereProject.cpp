@@ -12,7 +12,9 @@ ProjectHeader DrawmereProject()
     // here keeps the linker from dropping them.
     Q_INIT_RESOURCE(drawmere);
     QStringList icons;
-    // Every size that drawmere.qrc bundles.
+    // Every size that drawmere.qrc bundles: those a title bar or task
+    // switcher shows. Each is sent to the X server with every window, so the
+    // larger ones stay with the installed theme icons.
     const QDir iconDirectory(QStringLiteral(":/icons"));
     for (const QString &name : iconDirectory.entryList(QDir::Files))
         icons << iconDirectory.filePath(name);
