@@ -4,7 +4,7 @@
 # Packages that building Drawmere and its benchmarks needs.
 DRAWMERE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-comic-neue libbenchmark-dev libx11-dev
+    fonts-comic-neue libbenchmark-dev libx11-dev libxtst-dev
 )
 
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get,
