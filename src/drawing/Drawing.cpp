@@ -20,8 +20,9 @@ inline ShortInteger drawNumber(DrawingServices &services, ConvertedOdds &odds)
     // No floating fault can arise here, so no flags are read: converted odds
     // are finite, and a finite value times a random value at least 0 and
     // below 1 stays finite, as does adding 1; there is no division. Were a
-    // generator ever to give more, any fault would leave an infinity or NaN,
-    // which the 16-bit range test raises as overflow: the same failure.
+    // generator ever to give a value outside that range, any fault would
+    // leave an infinity or NaN, which the 16-bit range test raises as
+    // overflow: the same failure.
     return RealFloorToShort(value * static_cast<double>(random) + DrawOffset);
 }
 
