@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // This file is part of Drawmere.
 //
-// Usage: click_to_map CLICKS X Y PROGRAM...
+// Usage: click_to_map CLICKS X Y PROGRAM PROGRAM...
 // Starts each PROGRAM, answers the message boxes it shows at its start and
 // waits for its main window; then clicks, in turn in every program, at X, Y
 // of its main window with the XTEST extension (as xdotool does) and times
@@ -98,8 +98,9 @@ public:
         XTestFakeButtonEvent(mDisplay, 1, True, CurrentTime);
         XTestFakeButtonEvent(mDisplay, 1, False, CurrentTime);
         XFlush(mDisplay);
-        const Window box = nextMap(program.pid, &clicked);
-        const double milliseconds = mLastMilliseconds;
+        const Window box = nextMap(program.pid);
+        const double milliseconds
+            = std::chrono::duration<double, std::milli>(mMappedAt - clicked).count();
         closeBoxes(program, box);
         return milliseconds;
     }
@@ -107,18 +108,15 @@ public:
 private:
     Atom atom(const char *name) { return XInternAtom(mDisplay, name, False); }
 
-    // The next top-level window that the process maps; when since is given,
-    // the milliseconds from since to the event's arrival go to
-    // mLastMilliseconds.
-    Window nextMap(pid_t pid, const std::chrono::steady_clock::time_point *since = nullptr)
+    // The next top-level window that the process maps; mMappedAt is when
+    // its MapNotify arrived.
+    Window nextMap(pid_t pid)
     {
         for (;;) {
             const XEvent event = next();
             const auto arrived = std::chrono::steady_clock::now();
             if (event.type == MapNotify && pidOf(event.xmap.window) == pid) {
-                if (since != nullptr)
-                    mLastMilliseconds
-                        = std::chrono::duration<double, std::milli>(arrived - *since).count();
+                mMappedAt = arrived;
                 return event.xmap.window;
             }
         }
@@ -234,7 +232,7 @@ private:
     Atom mDelete;
     Atom mPing;
     long mPingSerial = 0;
-    double mLastMilliseconds = 0.0;
+    std::chrono::steady_clock::time_point mMappedAt;
 };
 
 // A window can be gone by the time its properties are read; it then simply
@@ -261,11 +259,11 @@ std::string baseName(const char *path)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 6) {
+    const int clicks = argc >= 6 ? std::atoi(argv[1]) : 0;
+    if (clicks < 1) {
         std::fputs("usage: click_to_map CLICKS X Y PROGRAM PROGRAM...\n", stderr);
         return 2;
     }
-    const int clicks = std::atoi(argv[1]);
     const int x = std::atoi(argv[2]);
     const int y = std::atoi(argv[3]);
     Display *display = XOpenDisplay(nullptr);
