@@ -68,10 +68,10 @@ void WaitChart::paint(QPainter &painter, const QPalette &palette) const
     paintLegend(painter, palette);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMedian(painter, palette);
+    paintMedianLabel(painter, palette);
     paintTheory(painter, palette);
     if (mYours)
         paintYours(painter, palette);
-    paintMedianLabel(painter, palette);
     painter.restore();
 }
 
@@ -90,7 +90,7 @@ void WaitChart::paintFrame(QPainter &painter, const QPalette &palette) const
     painter.drawLine(pointAt(0, 0), pointAt(LastYear, 0));
     for (double share : {0.0, 0.5, 1.0}) {
         const QPointF at = pointAt(0, share);
-        drawLabel(painter, QRectF(0, at.y() - LabelPixels, at.x() - 3, 2 * LabelPixels),
+        drawLabel(painter, QRectF(0, at.y() - LabelPixels, at.x() - 5, 2 * LabelPixels),
                   Qt::AlignRight | Qt::AlignVCenter,
                   QStringLiteral("%1%").arg(std::lround(100 * share)));
     }
@@ -134,7 +134,7 @@ void WaitChart::paintMedian(QPainter &painter, const QPalette &palette) const
 
 // Below the dashed line on the left, or above it on the right where the
 // median is too near the axis: either way clear of the theory curve. Its
-// ground keeps it readable where the step curve passes.
+// ground hides the grid behind it; the step curve is drawn over it.
 void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) const
 {
     const int entries = MedianWaitEntries(mOdds);
