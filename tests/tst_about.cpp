@@ -170,8 +170,8 @@ void TestAbout::drawingsLine_data()
     QTest::newRow("odds 2, never counted") << "2" << won(QStringLiteral("2"), {1}) << "";
     QTest::newRow("fractional odds, never counted")
         << "100.5" << won(QStringLiteral("100.5"), {1}) << "";
-    QTest::newRow("asked at a word") << "lottery" << won(here, {1}) + failed(QStringLiteral("lottery"))
-                                     << "";
+    QTest::newRow("asked at a word")
+        << "lottery" << won(here, {1}) + failed(QStringLiteral("lottery")) << "";
 }
 
 void TestAbout::drawingsLine()
@@ -191,8 +191,9 @@ void TestAbout::drawingsLineUnderEveryLocale()
     const DrawingTally tally = tallyOf(waiting(here, 1234) + won(here, {1203, 30544}));
     const QString inEnglish = AboutText(QStringLiteral("30000"), tally);
     QVERIFY(inEnglish.contains(QStringLiteral("Your 1236 drawings")));
-    for (const QLocale &locale : {QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt),
-                                  QLocale(QLocale::Hindi, QLocale::India)}) {
+    for (const QLocale &locale :
+         {QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt),
+          QLocale(QLocale::Hindi, QLocale::India)}) {
         QLocale::setDefault(locale);
         QCOMPARE(AboutText(QStringLiteral("30000"), tally), inEnglish);
     }

@@ -241,7 +241,8 @@ void TestDrawing::outcomeToldOnceAtTheEnd_data()
     QTest::addColumn<DrawingOutcome>("outcome");
 
     using Ending = DrawingOutcome::Ending;
-    QTest::newRow("win at the first entry") << "2" << winAtEntry(1) << DrawingOutcome{Ending::Won, 1};
+    QTest::newRow("win at the first entry")
+        << "2" << winAtEntry(1) << DrawingOutcome{Ending::Won, 1};
     QTest::newRow("win at 400") << "2" << winAtEntry(400) << DrawingOutcome{Ending::Won, 400};
     QTest::newRow("win at the 32767th entry")
         << "2" << winAtEntry(32767) << DrawingOutcome{Ending::Won, 32767};

@@ -319,27 +319,23 @@ void TestMainWindow::aboutCountsThisRunsDrawings()
     }
 
     QCOMPARE(answerer.texts.size(), 3);
-    const QStringList atThree = answerer.texts[0].split(u'\n');
-    QCOMPARE(atThree.size(), 4);
-    QVERIFY2(QRegularExpression(QStringLiteral(
-                                    "^Your 3 drawings at these odds: 0 \\(0%\\) still waiting "
-                                    "after 32767 entries; the wins (each took \\d+ entr(y|ies)|took "
-                                    "\\d+ to \\d+ entries)\\.$"))
-                 .match(atThree.last())
-                 .hasMatch(),
-             qPrintable(atThree.last()));
-    const QStringList atStart = answerer.texts[1].split(u'\n');
-    QCOMPARE(atStart.size(), 4);
-    QVERIFY2(QRegularExpression(QStringLiteral(
-                                    "^Your 1 drawing at these odds: (0 \\(0%\\) still waiting after "
-                                    "32767 entries; the win took \\d+ entries|1 \\(100%\\) still "
-                                    "waiting after 32767 entries; none won)\\.$"))
-                 .match(atStart.last())
-                 .hasMatch(),
-             qPrintable(atStart.last()));
+    const QStringList lastLines{
+        QStringLiteral("^Your 3 drawings at these odds: 0 \\(0%\\) still waiting after 32767 "
+                       "entries; the wins (each took \\d+ entr(y|ies)|took \\d+ to \\d+ "
+                       "entries)\\.$"),
+        QStringLiteral("^Your 1 drawing at these odds: (0 \\(0%\\) still waiting after 32767 "
+                       "entries; the win took \\d+ entries|1 \\(100%\\) still waiting after "
+                       "32767 entries; none won)\\.$")};
+    for (qsizetype i = 0; i < lastLines.size(); ++i) {
+        const QStringList lines = answerer.texts[i].split(u'\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(QRegularExpression(lastLines[i]).match(lines.last()).hasMatch(),
+                 qPrintable(lines.last()));
+    }
     QCOMPARE(answerer.texts[2].count(u'\n'), 1);
     QCOMPARE(pictures, (QList<QSizeF>{QSizeF(240, 160), QSizeF(240, 160), QSizeF(0, 0)}));
-    QVERIFY2(descriptions[0].contains(QStringLiteral("your 3 drawings")), qPrintable(descriptions[0]));
+    QVERIFY2(descriptions[0].contains(QStringLiteral("your 3 drawings")),
+             qPrintable(descriptions[0]));
     QVERIFY(descriptions[1].contains(QStringLiteral("your 1 drawing ")));
     QVERIFY(descriptions[2].isEmpty());
 }

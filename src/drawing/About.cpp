@@ -50,7 +50,8 @@ quint64 percentStillWaiting(const OddsTally &tally)
 
 QString drawingsLine(const OddsTally &tally)
 {
-    return QStringLiteral("Your %1 %2 at these odds: %3 (%4%) still waiting after 32767 entries; %5")
+    return QStringLiteral(
+               "Your %1 %2 at these odds: %3 (%4%) still waiting after 32767 entries; %5")
         .arg(QString::number(tally.drawings),
              tally.drawings == 1 ? QStringLiteral("drawing") : QStringLiteral("drawings"),
              QString::number(tally.stillWaiting), QString::number(percentStillWaiting(tally)),

@@ -30,10 +30,13 @@ void add(OddsTally &tally, const DrawingOutcome &outcome)
         ++tally.stillWaiting;
         return;
     }
-    const bool first = tally.wins() == 1;
-    tally.fewestWinEntries = first ? outcome.entries
-                                   : std::min(tally.fewestWinEntries, outcome.entries);
-    tally.mostWinEntries = first ? outcome.entries : std::max(tally.mostWinEntries, outcome.entries);
+    if (tally.wins() == 1) {
+        tally.fewestWinEntries = outcome.entries;
+        tally.mostWinEntries = outcome.entries;
+    } else {
+        tally.fewestWinEntries = std::min(tally.fewestWinEntries, outcome.entries);
+        tally.mostWinEntries = std::max(tally.mostWinEntries, outcome.entries);
+    }
     ++tally.winsByBin[static_cast<std::size_t>(OddsTally::binOf(outcome.entries))];
 }
 

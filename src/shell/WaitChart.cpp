@@ -154,11 +154,12 @@ void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) con
 void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
 {
     const double lastYears = yearsOf(ShortInteger::Max);
-    const double yearsPerSample = SampleStep * LastYear / PlotArea.width();
+    const auto samples
+        = static_cast<int>(std::ceil((pointAt(lastYears, 0).x() - PlotArea.left()) / SampleStep));
     QPainterPath path(pointAt(0, 1));
-    for (double years = yearsPerSample; years < lastYears + yearsPerSample; years += yearsPerSample) {
-        const double at = std::min(years, lastYears);
-        path.lineTo(pointAt(at, ShareStillWaiting(mOdds, at * EntriesPerYear)));
+    for (int sample = 1; sample <= samples; ++sample) {
+        const double years = lastYears * sample / samples;
+        path.lineTo(pointAt(years, ShareStillWaiting(mOdds, years * EntriesPerYear)));
     }
     painter.setPen(curvePen(palette.color(QPalette::Highlight)));
     painter.drawPath(path);
