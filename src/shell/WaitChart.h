@@ -6,7 +6,6 @@
 #include "MessagePicture.h"
 
 #include <QPointF>
-#include <QRectF>
 
 #include <optional>
 
