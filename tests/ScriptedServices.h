@@ -25,6 +25,8 @@ public:
     QStringList messages;
     QStringList calls;
     QList<float> seeds;
+    // Kept apart from calls, whose order the drawing's own tests check.
+    QList<DrawingOutcome> outcomes;
     // The odds box cannot be read.
     bool oddsFails = false;
 
@@ -59,6 +61,7 @@ public:
         if (onMessage)
             onMessage();
     }
+    void drawingEnded(const DrawingOutcome &outcome) override { outcomes << outcome; }
 
 private:
     qsizetype mNext = 0;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Usage: atspi-reads-messages.sh PROGRAM
 # Starts PROGRAM on the X server in $DISPLAY with an accessibility bus of
-# its own, and lets tests/atspi_probe.py read its first message over AT-SPI.
+# its own, and lets tests/atspi_probe.py read its messages and its About box
+# over AT-SPI.
 set -eu
 here=$(dirname "$0")
 exec dbus-run-session -- sh -c '

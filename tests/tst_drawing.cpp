@@ -76,6 +76,14 @@ char *toString(const DrawingFields &fields)
                                   .arg(fields.EntryCount.value())
                                   .arg(fields.YearsTaken.value())));
 }
+template<>
+char *toString(const DrawingOutcome &outcome)
+{
+    static constexpr const char *Endings[] = {"won", "still waiting", "failed"};
+    return qstrdup(qPrintable(QStringLiteral("%1 at %2 entries")
+                                  .arg(QLatin1String(Endings[static_cast<int>(outcome.ending)]))
+                                  .arg(outcome.entries)));
+}
 } // namespace QTest
 
 class TestDrawing : public QObject
@@ -97,6 +105,8 @@ private Q_SLOTS:
     void drawOrder();
     void fieldsResetAtStart();
     void yearsComputedAfterFirstMessage();
+    void outcomeToldOnceAtTheEnd_data();
+    void outcomeToldOnceAtTheEnd();
 };
 
 void TestDrawing::wins_data()
@@ -298,6 +308,52 @@ void TestDrawing::yearsComputedAfterFirstMessage()
     services.onMessage = [&] { yearsSeen << fields.YearsTaken; };
     RunDrawing(services, fields);
     QCOMPARE(yearsSeen, (QList<ShortInteger>{shortOf(0), shortOf(1)}));
+}
+
+void TestDrawing::outcomeToldOnceAtTheEnd_data()
+{
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<QList<float>>("randoms");
+    QTest::addColumn<DrawingOutcome>("outcome");
+
+    using Ending = DrawingOutcome::Ending;
+    QTest::newRow("win at the first entry")
+        << "2" << winAtEntry(1) << DrawingOutcome{Ending::Won, 1};
+    QTest::newRow("win at 400") << "2" << winAtEntry(400) << DrawingOutcome{Ending::Won, 400};
+    QTest::newRow("win at the 32767th entry")
+        << "2" << winAtEntry(32767) << DrawingOutcome{Ending::Won, 32767};
+    QTest::newRow("no match in 32767 entries")
+        << "2" << QList<float>{0.0f, 0.5f} << DrawingOutcome{Ending::StillWaiting, 32767};
+    QTest::newRow("the 32768th entry matches, too late")
+        << "2" << winAtEntry(32768) << DrawingOutcome{Ending::StillWaiting, 32767};
+    QList<float> lastEntryTooLarge(32768, 0.5f);
+    lastEntryTooLarge.first() = 0.0f;
+    lastEntryTooLarge << 0.9f;
+    QTest::newRow("32767 misses, then a draw too large")
+        << "40000" << lastEntryTooLarge << DrawingOutcome{Ending::StillWaiting, 32767};
+    QTest::newRow("odds a word") << "lottery" << QList<float>{0.5f} << DrawingOutcome{};
+    QTest::newRow("winning draw too large") << "40000" << QList<float>{0.9f} << DrawingOutcome{};
+    QTest::newRow("third entry too large")
+        << "40000" << QList<float>{0.1f, 0.2f, 0.3f, 0.85f} << DrawingOutcome{};
+    QTest::newRow("NaN draw") << "3" << QList<float>{std::numeric_limits<float>::quiet_NaN()}
+                              << DrawingOutcome{};
+}
+
+void TestDrawing::outcomeToldOnceAtTheEnd()
+{
+    QFETCH(QString, odds);
+    QFETCH(QList<float>, randoms);
+    QFETCH(DrawingOutcome, outcome);
+
+    ScriptedServices services;
+    services.odds = odds;
+    services.randoms = randoms;
+    QList<qsizetype> toldDuringMessages;
+    services.onMessage = [&] { toldDuringMessages << services.outcomes.size(); };
+    DrawingFields fields;
+    RunDrawing(services, fields);
+    QCOMPARE(services.outcomes, QList<DrawingOutcome>{outcome});
+    QCOMPARE(toldDuringMessages, QList<qsizetype>(services.messages.size(), 0));
 }
 
 QTEST_APPLESS_MAIN(TestDrawing)

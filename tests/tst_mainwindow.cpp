@@ -7,6 +7,7 @@
 #include "StartUp.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void playAgainUsesTypedOdds();
     void oddsTextKeptAfterDrawings();
     void aboutShowsOneMessage();
+    void aboutCountsThisRunsDrawings();
     void everyWindowCarriesTheIcon();
     void windowEndsTheEventLoop_data();
     void windowEndsTheEventLoop();
@@ -293,6 +295,57 @@ void TestMainWindow::aboutShowsOneMessage()
                             "Enter a lottery once a day, at odds of 1 in N, until you win."));
     QCOMPARE(caption, QStringLiteral("Drawmere"));
     QCOMPARE(odds->text(), QStringLiteral("300000"));
+}
+
+// The start-up drawing at 1 in 30000 counts, drawings at 1 in 3 always win
+// within a few entries, and a drawing at a word counts nowhere. The chart
+// shows for whole odds only.
+void TestMainWindow::aboutCountsThisRunsDrawings()
+{
+    Form1 *window = openWindow();
+    auto *odds = window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"));
+    auto *playAgain = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    for (const QString &typed : {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("word"),
+                                 QStringLiteral("3.0")}) {
+        odds->setText(typed);
+        MessageAnswerer answerer;
+        playAgain->click();
+    }
+
+    MessageAnswerer answerer;
+    QList<QSizeF> pictures;
+    QStringList descriptions;
+    answerer.inspect = [&](QMessageBox *box) {
+        pictures << box->iconPixmap().deviceIndependentSize();
+        descriptions << box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"))
+                            ->accessibleDescription();
+    };
+    for (const QString &typed : {QStringLiteral("3"), QStringLiteral("30000"),
+                                 QStringLiteral("word")}) {
+        odds->setText(typed);
+        window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    }
+
+    QCOMPARE(answerer.texts.size(), 3);
+    const QStringList lastLines{
+        QStringLiteral("^Your 3 drawings at these odds: 0 \\(0%\\) still waiting after 32767 "
+                       "entries; the wins (each took \\d+ entr(y|ies)|took \\d+ to \\d+ "
+                       "entries)\\.$"),
+        QStringLiteral("^Your 1 drawing at these odds: (0 \\(0%\\) still waiting after 32767 "
+                       "entries; the win took \\d+ entries|1 \\(100%\\) still waiting after "
+                       "32767 entries; none won)\\.$")};
+    for (qsizetype i = 0; i < lastLines.size(); ++i) {
+        const QStringList lines = answerer.texts[i].split(u'\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(QRegularExpression(lastLines[i]).match(lines.last()).hasMatch(),
+                 qPrintable(lines.last()));
+    }
+    QCOMPARE(answerer.texts[2].count(u'\n'), 1);
+    QCOMPARE(pictures, (QList<QSizeF>{QSizeF(240, 160), QSizeF(240, 160), QSizeF(0, 0)}));
+    QVERIFY2(descriptions[0].contains(QStringLiteral("your 3 drawings")),
+             qPrintable(descriptions[0]));
+    QVERIFY(descriptions[1].contains(QStringLiteral("your 1 drawing ")));
+    QVERIFY(descriptions[2].isEmpty());
 }
 
 void TestMainWindow::everyWindowCarriesTheIcon()

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <functional>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void everyWayOfDismissingReturns_data();
     void everyWayOfDismissingReturns();
     void screenReaderReadsCaptionTextAndButton();
+    void pictureWhereTheIconIs();
 };
 
 void TestMessageBox::initTestCase()
@@ -145,6 +147,44 @@ void TestMessageBox::screenReaderReadsCaptionTextAndButton()
     QVERIFY2(texts.contains(QStringLiteral("Your random chance number was 1.\nYou had to enter")),
              qPrintable(texts.join(u'|')));
     QVERIFY2(texts.contains(QStringLiteral("OK")), qPrintable(texts.join(u'|')));
+}
+
+// The picture is painted for the box's pixel density and palette, again
+// when the palette changes, and a screen reader finds it with its words.
+void TestMessageBox::pictureWhereTheIconIs()
+{
+    QList<QColor> paintedIn;
+    const MessagePicture picture{QSize(240, 160),
+                                 [&](QPainter &painter, const QPalette &palette) {
+                                     paintedIn << palette.color(QPalette::WindowText);
+                                     painter.fillRect(QRect(0, 0, 240, 160), paintedIn.last());
+                                 },
+                                 QStringLiteral("Chart"), QStringLiteral("A square in words")};
+    MessageAnswerer answerer;
+    answerer.inspect = [&](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Drawmere"));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        const QPixmap shown = box->iconPixmap();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(240, 160));
+        QCOMPARE(shown.devicePixelRatio(), box->devicePixelRatio());
+        QCOMPARE(shown.toImage().pixelColor(5, 5), box->palette().color(QPalette::WindowText));
+
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        QVERIFY(label != nullptr && label->isVisible());
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(interface->role(), QAccessible::Graphic);
+        QCOMPARE(interface->text(QAccessible::Name), QStringLiteral("Chart"));
+        QCOMPARE(interface->text(QAccessible::Description), QStringLiteral("A square in words"));
+
+        QPalette dark = box->palette();
+        dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+        box->setPalette(dark);
+        QCOMPARE(paintedIn.last(), QColor(0xf0, 0xf0, 0xf0));
+        QCOMPARE(box->iconPixmap().toImage().pixelColor(5, 5), QColor(0xf0, 0xf0, 0xf0));
+    };
+    ShowMessage(QStringLiteral("About\r\nwith a picture"), nullptr, picture);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("About\nwith a picture")});
 }
 
 QTEST_MAIN(TestMessageBox)

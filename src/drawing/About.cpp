@@ -3,50 +3,18 @@
 #include "About.h"
 
 #include "DrawmereVersion.h"
-#include "RuntimeError.h"
 #include "ShortInteger.h"
-#include "TextToReal.h"
+#include "WaitTheory.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr double FewestOdds = 3.0;
-constexpr double EntriesPerYear = 365.0;
-
-std::optional<int> wholeOdds(const QString &oddsText)
-{
-    try {
-        const double odds = TextToReal(oddsText);
-        if (odds >= FewestOdds && odds <= ShortInteger::Max && odds == std::floor(odds))
-            return static_cast<int>(odds);
-    } catch (const RuntimeError &) {
-    }
-    return std::nullopt;
-}
-
-double chanceOfMissing(int odds, double entries)
-{
-    return std::pow(1.0 - 1.0 / odds, entries);
-}
-
-// The smallest number of entries after which at least half have won.
-int medianEntries(int odds)
-{
-    auto entries = static_cast<int>(std::ceil(std::log(0.5) / std::log1p(-1.0 / odds)));
-    // The logarithms may land a hair off a whole number; settle it exactly.
-    while (entries > 1 && chanceOfMissing(odds, entries - 1) <= 0.5)
-        --entries;
-    while (chanceOfMissing(odds, entries) > 0.5)
-        ++entries;
-    return entries;
-}
-
 QString waitingLine(int odds)
 {
-    const int entries = medianEntries(odds);
-    const double stillWaiting = 100.0 * chanceOfMissing(odds, ShortInteger::Max);
+    const int entries = MedianWaitEntries(odds);
+    const double stillWaiting = 100.0 * ShareStillWaiting(odds, ShortInteger::Max);
     return QStringLiteral("At odds of 1 in %1, half of all players win within %2 entries "
                           "(about %3 years); %4% are still waiting after 32767 entries.")
         .arg(odds)
@@ -55,13 +23,52 @@ QString waitingLine(int odds)
         .arg(QString::number(stillWaiting, 'f', 1));
 }
 
+QString entriesText(int entries)
+{
+    return entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries);
+}
+
+QString winsText(const OddsTally &tally)
+{
+    if (tally.wins() == 0)
+        return QStringLiteral("none won.");
+    if (tally.wins() == 1)
+        return QStringLiteral("the win took %1.").arg(entriesText(tally.fewestWinEntries));
+    if (tally.fewestWinEntries == tally.mostWinEntries)
+        return QStringLiteral("the wins each took %1.").arg(entriesText(tally.fewestWinEntries));
+    return QStringLiteral("the wins took %1 to %2 entries.")
+        .arg(tally.fewestWinEntries)
+        .arg(tally.mostWinEntries);
+}
+
+// The share still waiting in whole percent, halves rounded up, in integers
+// so that no count is too large for it.
+quint64 percentStillWaiting(const OddsTally &tally)
+{
+    return (200 * tally.stillWaiting + tally.drawings) / (2 * tally.drawings);
+}
+
+QString drawingsLine(const OddsTally &tally)
+{
+    return QStringLiteral(
+               "Your %1 %2 at these odds: %3 (%4%) still waiting after 32767 entries; %5")
+        .arg(QString::number(tally.drawings),
+             tally.drawings == 1 ? QStringLiteral("drawing") : QStringLiteral("drawings"),
+             QString::number(tally.stillWaiting), QString::number(percentStillWaiting(tally)),
+             winsText(tally));
+}
+
 } // namespace
 
-QString AboutText(const QString &oddsText)
+QString AboutText(const QString &oddsText, const DrawingTally &tally)
 {
     QString text = QStringLiteral("Drawmere " DRAWMERE_VERSION_TEXT "\r\n"
                                   "Enter a lottery once a day, at odds of 1 in N, until you win.");
-    if (const std::optional<int> odds = wholeOdds(oddsText))
-        text += QStringLiteral("\r\n") + waitingLine(*odds);
+    const std::optional<int> odds = WholeOdds(oddsText);
+    if (!odds)
+        return text;
+    text += QStringLiteral("\r\n") + waitingLine(*odds);
+    if (const OddsTally *drawn = tally.at(*odds))
+        text += QStringLiteral("\r\n") + drawingsLine(*drawn);
     return text;
 }

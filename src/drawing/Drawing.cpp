@@ -51,11 +51,23 @@ void reportFailure(DrawingServices &services)
     services.showMessage(QStringLiteral("(Sorry)"));
 }
 
+// A full count without a match is a player still waiting after 32767
+// entries, whatever stopped the entry after them.
+DrawingOutcome outcomeOf(const DrawingFields &fields, bool won)
+{
+    if (won)
+        return {DrawingOutcome::Ending::Won, fields.EntryCount.value()};
+    if (fields.EntryCount.value() == ShortInteger::Max)
+        return {DrawingOutcome::Ending::StillWaiting, ShortInteger::Max};
+    return {};
+}
+
 } // namespace
 
 void RunDrawing(DrawingServices &services, DrawingFields &fields)
 {
     fields = DrawingFields{};
+    bool won = false;
     try {
         services.seedRandom(services.secondsSinceMidnight());
         ConvertedOdds odds;
@@ -66,7 +78,9 @@ void RunDrawing(DrawingServices &services, DrawingFields &fields)
             fields.EntryCount = ShortIncrement(fields.EntryCount);
         } while (fields.EntryNumber != fields.ChanceNumber);
         reportWin(services, fields);
+        won = true;
     } catch (const RuntimeError &) {
         reportFailure(services);
     }
+    services.drawingEnded(outcomeOf(fields, won));
 }

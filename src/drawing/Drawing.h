@@ -20,5 +20,6 @@ struct DrawingFields
 // One drawing: draw a winning number from 1 to the odds, then enter once a
 // day until an entry matches, and report it; or, when a count or a number
 // leaves 16 bits or the odds are no number, report the three failure
-// messages. Never lets a RuntimeError out.
+// messages. Either way it then tells the services how it ended. Never lets
+// a RuntimeError out.
 void RunDrawing(DrawingServices &services, DrawingFields &fields);

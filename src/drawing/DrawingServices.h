@@ -2,6 +2,8 @@
 // This file is part of Drawmere.
 #pragma once
 
+#include "DrawingOutcome.h"
+
 #include <QString>
 
 // What a drawing needs from the world around it. The main window implements
@@ -20,6 +22,10 @@ public:
     [[nodiscard]] virtual float nextRandom() = 0;
     // Returns once the user has dismissed the message.
     virtual void showMessage(const QString &text) = 0;
+    // Called once at the end of every drawing, after its last message. The
+    // odds it ran at are the ones oddsText() last gave it. Services that
+    // keep no count of drawings need not listen.
+    virtual void drawingEnded([[maybe_unused]] const DrawingOutcome &outcome) {}
 
 protected:
     DrawingServices() = default;

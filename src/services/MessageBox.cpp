@@ -3,9 +3,61 @@
 #include "MessageBox.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
 
-void ShowMessage(const QString &text, QWidget *parent)
+namespace {
+
+// Paints the picture into the box's icon place at the box's pixel density
+// and in its palette, and again whenever the box moves to a screen of
+// another density or its palette changes, so it stays sharp and readable.
+class PictureInBox : public QObject
+{
+public:
+    PictureInBox(QMessageBox &box, const MessagePicture &picture)
+        : QObject(&box)
+        , mBox(box)
+        , mPicture(picture)
+    {
+        paint();
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"))) {
+            label->setAccessibleName(picture.name);
+            label->setAccessibleDescription(picture.description);
+        }
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &mBox)
+            return false;
+        if (event->type() == QEvent::Show && mBox.windowHandle() != nullptr && !mWatchingScreen) {
+            mWatchingScreen = true;
+            connect(mBox.windowHandle(), &QWindow::screenChanged, this, &PictureInBox::paint);
+            paint();
+        } else if (event->type() == QEvent::PaletteChange) {
+            paint();
+        }
+        return false;
+    }
+
+private:
+    void paint()
+    {
+        mBox.setIconPixmap(
+            QPixmap::fromImage(RenderPicture(mPicture, mBox.devicePixelRatio(), mBox.palette())));
+    }
+
+    QMessageBox &mBox;
+    MessagePicture mPicture;
+    bool mWatchingScreen = false;
+};
+
+void showBox(const QString &text, QWidget *parent, const MessagePicture *picture)
 {
     // Over a window not yet shown the box would sit at that window's unmapped
     // place; without a parent it is centred on the screen instead.
@@ -17,5 +69,19 @@ void ShowMessage(const QString &text, QWidget *parent)
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    if (picture != nullptr)
+        new PictureInBox(box, *picture);
     box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString &text, QWidget *parent)
+{
+    showBox(text, parent, nullptr);
+}
+
+void ShowMessage(const QString &text, QWidget *parent, const MessagePicture &picture)
+{
+    showBox(text, parent, &picture);
 }

@@ -2,6 +2,8 @@
 // This file is part of Drawmere.
 #pragma once
 
+#include "MessagePicture.h"
+
 #include <QString>
 
 class QWidget;
@@ -11,3 +13,6 @@ class QWidget;
 // dismissed it (OK, Enter, Space, Escape or the title bar's close). The text
 // is plain text; a CR LF is one line break.
 void ShowMessage(const QString &text, QWidget *parent = nullptr);
+
+// The same box with the picture where the icon would be.
+void ShowMessage(const QString &text, QWidget *parent, const MessagePicture &picture);

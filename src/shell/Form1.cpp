@@ -5,6 +5,8 @@
 #include "About.h"
 #include "Clock.h"
 #include "MessageBox.h"
+#include "WaitChart.h"
+#include "WaitTheory.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,7 +95,12 @@ void Form1::Command1_Click()
 
 void Form1::Command3_Click()
 {
-    ShowMessage(AboutText(ChanceTXT->text()), this);
+    const QString odds = ChanceTXT->text();
+    const QString text = AboutText(odds, mTally);
+    if (const std::optional<int> whole = WholeOdds(odds))
+        ShowMessage(text, this, WaitChart(*whole, mTally.at(*whole)).picture());
+    else
+        ShowMessage(text, this);
 }
 
 void Form1::Command2_Click()
@@ -104,7 +111,8 @@ void Form1::Command2_Click()
 
 QString Form1::oddsText()
 {
-    return ChanceTXT->text();
+    mOddsRead = ChanceTXT->text();
+    return mOddsRead;
 }
 
 float Form1::secondsSinceMidnight()
@@ -125,6 +133,11 @@ float Form1::nextRandom()
 void Form1::showMessage(const QString &text)
 {
     ShowMessage(text, this);
+}
+
+void Form1::drawingEnded(const DrawingOutcome &outcome)
+{
+    mTally.record(mOddsRead, outcome);
 }
 
 void Form1::showEvent(QShowEvent *event)

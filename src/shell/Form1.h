@@ -6,12 +6,15 @@
 //
 // Who calls whom: the start routine creates Form1 hidden and calls load(),
 // which shows the intro message and runs the first drawing; "Play Again?"
-// runs another, and "About" shows AboutText of the odds. RunDrawing calls
-// back into Form1 through DrawingServices for the odds text, the clock, the
-// generator and the message box. The drawing's counters live here, in
-// mFields, and nothing but the drawing touches them.
+// runs another, and "About" shows AboutText of the odds, with a WaitChart
+// for whole odds. RunDrawing calls back into Form1 through DrawingServices
+// for the odds text, the clock, the generator and the message box, and at
+// its end tells Form1 how it went, which Form1 adds to mTally for About.
+// The drawing's counters live here, in mFields, and nothing but the drawing
+// touches them.
 
 #include "Drawing.h"
+#include "DrawingTally.h"
 #include "DrawingServices.h"
 #include "RandomGenerator.h"
 #include "StartUp.h"
@@ -42,6 +45,7 @@ private:
     void seedRandom(float seed) override;
     float nextRandom() override;
     void showMessage(const QString &text) override;
+    void drawingEnded(const DrawingOutcome &outcome) override;
 
     void showEvent(QShowEvent *event) override;
 
@@ -50,6 +54,9 @@ private:
     QPushButton *const Command3;
     QPushButton *const Command2;
     DrawingFields mFields;
+    DrawingTally mTally;
+    // The odds text as the drawing last read it.
+    QString mOddsRead;
     RandomGenerator mGenerator;
     bool mCentred = false;
 };

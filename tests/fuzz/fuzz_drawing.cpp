@@ -3,7 +3,8 @@
 //
 // Any odds text and any script of random values in [0, 1): every drawing
 // ends in exactly the two win messages or exactly the three failure
-// messages, and its fields hold what the rules give for that script.
+// messages, its fields hold what the rules give for that script, and it
+// tells its services once how it ended.
 #include "../DrawingExpectations.h"
 #include "../ScriptedServices.h"
 #include "Drawing.h"
@@ -91,6 +92,17 @@ Expected model(const Script &script)
     std::abort();
 }
 
+// A full count without a win is a player still waiting.
+DrawingOutcome expectedOutcome(const Expected &expected)
+{
+    const int count = expected.fields.EntryCount.value();
+    if (expected.wins)
+        return {DrawingOutcome::Ending::Won, count};
+    if (count == LongestWin)
+        return {DrawingOutcome::Ending::StillWaiting, LongestWin};
+    return {};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -110,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                                              fields.YearsTaken.value())
                                                : FailureMessages;
     if (services.messages != messages)
+        std::abort();
+    if (services.outcomes != QList<DrawingOutcome>{expectedOutcome(expected)})
         std::abort();
     return 0;
 }

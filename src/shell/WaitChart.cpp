@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#include "WaitChart.h"
+
+#include "ShortInteger.h"
+#include "WaitTheory.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+#include <cmath>
+
+namespace {
+
+constexpr QRectF PlotArea(34.0, 18.0, 196.0, 112.0);
+constexpr double LabelPixels = 10.0;
+constexpr double CurveWidth = 2.0;
+// The curves are sampled every half logical pixel.
+constexpr double SampleStep = 0.5;
+
+double yearsOf(double entries)
+{
+    return entries / EntriesPerYear;
+}
+
+QColor faint(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+QPen curvePen(const QColor &colour)
+{
+    QPen pen(colour, CurveWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void drawLabel(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text)
+{
+    painter.drawText(box, static_cast<int>(alignment) | Qt::TextDontClip, text);
+}
+
+} // namespace
+
+WaitChart::WaitChart(int odds, const OddsTally *yours)
+    : mOdds(odds)
+{
+    if (yours != nullptr && yours->drawings > 0)
+        mYours = *yours;
+}
+
+QPointF WaitChart::pointAt(double years, double share)
+{
+    return {PlotArea.left() + PlotArea.width() * years / LastYear,
+            PlotArea.bottom() - PlotArea.height() * share};
+}
+
+void WaitChart::paint(QPainter &painter, const QPalette &palette) const
+{
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(LabelPixels));
+    painter.setFont(font);
+    paintFrame(painter, palette);
+    paintLegend(painter, palette);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintMedian(painter, palette);
+    paintMedianLabel(painter, palette);
+    paintTheory(painter, palette);
+    if (mYours)
+        paintYours(painter, palette);
+    painter.restore();
+}
+
+// The axes and grid stay unsmoothed, so their lines land on whole pixels.
+void WaitChart::paintFrame(QPainter &painter, const QPalette &palette) const
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    painter.setPen(QPen(faint(text, 60), 1));
+    for (double share : {0.5, 1.0})
+        painter.drawLine(pointAt(0, share), pointAt(LastYear, share));
+    for (double years : {30.0, 60.0, 90.0})
+        painter.drawLine(pointAt(years, 0), pointAt(years, 1));
+
+    painter.setPen(QPen(text, 1));
+    painter.drawLine(pointAt(0, 0), pointAt(0, 1));
+    painter.drawLine(pointAt(0, 0), pointAt(LastYear, 0));
+    for (double share : {0.0, 0.5, 1.0}) {
+        const QPointF at = pointAt(0, share);
+        drawLabel(painter, QRectF(0, at.y() - LabelPixels, at.x() - 5, 2 * LabelPixels),
+                  Qt::AlignRight | Qt::AlignVCenter,
+                  QStringLiteral("%1%").arg(std::lround(100 * share)));
+    }
+    for (double years : {0.0, 30.0, 60.0, 90.0}) {
+        const QPointF at = pointAt(years, 0);
+        drawLabel(painter, QRectF(at.x() - 20, at.y() + 1, 40, LabelPixels + 2),
+                  Qt::AlignHCenter | Qt::AlignTop, QString::number(std::lround(years)));
+    }
+    drawLabel(painter,
+              QRectF(PlotArea.left(), PlotArea.bottom() + LabelPixels + 3, PlotArea.width(),
+                     LabelPixels + 2),
+              Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("years of daily entries"));
+}
+
+void WaitChart::paintLegend(QPainter &painter, const QPalette &palette) const
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const auto entry = [&](double left, const QColor &colour, const QString &label) {
+        const double middle = LabelPixels / 2 + 1;
+        painter.setPen(curvePen(colour));
+        painter.drawLine(QPointF(left, middle), QPointF(left + 14, middle));
+        painter.setPen(text);
+        const QRectF box(left + 18, 1, 200, LabelPixels + 2);
+        drawLabel(painter, box, Qt::AlignLeft | Qt::AlignVCenter, label);
+        return box.left() + painter.fontMetrics().horizontalAdvance(label) + 12;
+    };
+    const double next = entry(PlotArea.left(), palette.color(QPalette::Highlight),
+                              QStringLiteral("still waiting, in theory"));
+    if (mYours)
+        entry(next, text, QStringLiteral("yours"));
+}
+
+// Dashed lines from both axes meet the theory curve where half have won.
+void WaitChart::paintMedian(QPainter &painter, const QPalette &palette) const
+{
+    const QPointF median = pointAt(yearsOf(MedianWaitEntries(mOdds)), 0.5);
+    painter.setPen(QPen(faint(palette.color(QPalette::WindowText), 170), 1, Qt::DashLine));
+    painter.drawLine(pointAt(0, 0.5), median);
+    painter.drawLine(median, QPointF(median.x(), PlotArea.bottom()));
+}
+
+// Below the dashed line on the left, or above it on the right where the
+// median is too near the axis: either way clear of the theory curve. Its
+// ground hides the grid behind it; the step curve is drawn over it.
+void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) const
+{
+    const int entries = MedianWaitEntries(mOdds);
+    const QPointF median = pointAt(yearsOf(entries), 0.5);
+    const QString label = QStringLiteral("half won: %1 y").arg(std::lround(yearsOf(entries)));
+    const double width = painter.fontMetrics().horizontalAdvance(label) + 2;
+    const bool fitsLeft = median.x() - PlotArea.left() > width + 8;
+    const QRectF box = fitsLeft ? QRectF(median.x() - 4 - width, median.y() + 3, width,
+                                         LabelPixels + 2)
+                                : QRectF(median.x() + 4, median.y() - LabelPixels - 5, width,
+                                         LabelPixels + 2);
+    painter.fillRect(box, faint(palette.color(QPalette::Window), 200));
+    painter.setPen(palette.color(QPalette::WindowText));
+    drawLabel(painter, box, Qt::AlignCenter, label);
+}
+
+void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
+{
+    const double lastYears = yearsOf(ShortInteger::Max);
+    const auto samples
+        = static_cast<int>(std::ceil((pointAt(lastYears, 0).x() - PlotArea.left()) / SampleStep));
+    QPainterPath path(pointAt(0, 1));
+    for (int sample = 1; sample <= samples; ++sample) {
+        const double years = lastYears * sample / samples;
+        path.lineTo(pointAt(years, ShareStillWaiting(mOdds, years * EntriesPerYear)));
+    }
+    painter.setPen(curvePen(palette.color(QPalette::Highlight)));
+    painter.drawPath(path);
+}
+
+// Each bin of wins is one step down, at the bin's middle.
+void WaitChart::paintYours(QPainter &painter, const QPalette &palette) const
+{
+    const auto drawings = static_cast<double>(mYours->drawings);
+    double waiting = drawings;
+    QPainterPath path(pointAt(0, 1));
+    for (int bin = 0; bin < OddsTally::Bins; ++bin) {
+        const quint64 wins = mYours->winsByBin[static_cast<std::size_t>(bin)];
+        if (wins == 0)
+            continue;
+        const double x
+            = pointAt(yearsOf((bin + 0.5) * OddsTally::EntriesPerBin + 0.5), 0).x();
+        path.lineTo(x, pointAt(0, waiting / drawings).y());
+        waiting -= static_cast<double>(wins);
+        path.lineTo(x, pointAt(0, waiting / drawings).y());
+    }
+    path.lineTo(pointAt(yearsOf(ShortInteger::Max), waiting / drawings));
+    painter.setPen(curvePen(palette.color(QPalette::WindowText)));
+    painter.drawPath(path);
+}
+
+QString WaitChart::description() const
+{
+    const int median = MedianWaitEntries(mOdds);
+    QString words = QStringLiteral(
+                        "Chart of the share of players still waiting, from 0 to 100%, against "
+                        "the years of daily entries, from 0 to 90. In theory it falls from 100% "
+                        "at 0 years to %1% after 32767 entries, passing 50% at %2 entries (about "
+                        "%3 years).")
+                        .arg(QString::number(100.0 * ShareStillWaiting(mOdds, ShortInteger::Max),
+                                             'f', 1),
+                             QString::number(median),
+                             QString::number(std::lround(yearsOf(median))));
+    if (mYours) {
+        const quint64 drawings = mYours->drawings;
+        words += QStringLiteral(" A step curve shows your %1 %2 at these odds, ending at %3 of "
+                                "%4 still waiting.")
+                     .arg(QString::number(drawings),
+                          drawings == 1 ? QStringLiteral("drawing") : QStringLiteral("drawings"),
+                          QString::number(mYours->stillWaiting), QString::number(drawings));
+    }
+    return words;
+}
+
+MessagePicture WaitChart::picture() const
+{
+    return {Size, [chart = *this](QPainter &painter, const QPalette &palette) {
+                chart.paint(painter, palette);
+            },
+            QStringLiteral("Chart of the wait"), description()};
+}
