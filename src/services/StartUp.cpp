@@ -2,6 +2,7 @@
 // This file is part of Drawmere.
 #include "StartUp.h"
 
+#include "AccessibleInterfaces.h"
 #include "DisplayGuard.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int StartRoutine(const ProjectHeader &header)
 StartupWindow *OpenStartupWindow(const ProjectHeader &header)
 {
     QCoreApplication::setApplicationName(header.applicationTitle);
+    QGuiApplication::setDesktopFileName(header.desktopFileName);
+    InstallAccessibleInterfaces();
     QLocale::setDefault(header.locale);
     QIcon icon;
     for (const QString &file : header.iconFiles)
