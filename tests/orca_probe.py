@@ -180,7 +180,7 @@ def stop(process):
 def main(program_path):
     runtime = os.environ['XDG_RUNTIME_DIR']
     started = []
-    speech = None
+    speech = orca = None
     try:
         # Started here, not by Orca, so that it ends with the test.
         speechd = subprocess.Popen(['speech-dispatcher', '--run-single', '--timeout', '0'],
@@ -207,6 +207,9 @@ def main(program_path):
             raise Failure(f'Quit ended the program with status {status}')
     except (Failure, subprocess.SubprocessError) as error:
         transcript = '\n  '.join(speech.said) if speech else '(Orca did not start)'
+        if orca is not None and orca.poll() is not None:
+            # Orca will not start while another one of this user's runs.
+            transcript += f'\n(Orca ended with status {orca.returncode})'
         sys.exit(f'{error}\nOrca said:\n  {transcript}')
     finally:
         for process in reversed(started):

@@ -7,6 +7,7 @@
 #include "StartUp.h"
 
 #include <QAccessible>
+#include <QDebug>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -407,9 +408,9 @@ void TestMainWindow::oddsReadWhole()
     int left = boxOnScreen.left();
     for (int offset = 0; offset < odds.size(); ++offset) {
         const QRect character = text->characterRect(offset);
-        QVERIFY2(boxOnScreen.contains(character) && character.left() >= left,
-                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5").arg(offset).arg(character.x())
-                                .arg(character.y()).arg(character.width()).arg(character.height())));
+        QString where;
+        QDebug(&where) << offset << character;
+        QVERIFY2(boxOnScreen.contains(character) && character.left() >= left, qPrintable(where));
         left = character.right();
         const QPoint inside(character.left() + character.width() / 4, character.center().y());
         QCOMPARE(text->offsetAtPoint(inside), offset);
