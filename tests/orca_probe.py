@@ -16,7 +16,9 @@ import sys
 import threading
 import time
 
-STEP_SECONDS = 20
+STEP_SECONDS = 30
+# Orca's first start in a fresh home reads its whole Python package.
+START_SECONDS = 60
 INTRO = ('The text box is for setting the odds of winning. The default odds are 1 in 30,000. '
          'After the initial drawing, you can change the odds to whatever you like.')
 FAILURE = ['It took you too long to win the lottery.', 'You are dead.', '(Sorry)']
@@ -70,11 +72,11 @@ class Speech:
                             self._changed.notify_all()
                         pending = None
 
-    def expect(self, *expected, exact=True):
+    def expect(self, *expected, exact=True, seconds=STEP_SECONDS):
         """Waits until Orca has said each of expected, in order, since the
         last call; key echoes between them are allowed, and with exact=False
         anything else too."""
-        deadline = time.monotonic() + STEP_SECONDS
+        deadline = time.monotonic() + seconds
         with self._changed:
             while True:
                 heard = [u for u in self.said[self._heard:] if not self._echo(u)]
@@ -179,6 +181,7 @@ def stop(process):
 
 def main(program_path):
     runtime = os.environ['XDG_RUNTIME_DIR']
+    errors = os.path.join(runtime, 'program-errors')
     started = []
     speech = orca = None
     try:
@@ -196,11 +199,11 @@ def main(program_path):
         os.close(orca_end)
         started.append(orca)
         speech = Speech(terminal)
-        speech.expect('Screen reader on.', exact=False)
+        speech.expect('Screen reader on.', exact=False, seconds=START_SECONDS)
 
         # Qt turns its accessibility on by itself when it sees a screen reader.
         program = subprocess.Popen([program_path], stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+                                   stderr=open(errors, 'wb'))
         started.append(program)
         status = converse(program, speech)
         if status != 0:
@@ -210,6 +213,9 @@ def main(program_path):
         if orca is not None and orca.poll() is not None:
             # Orca will not start while another one of this user's runs.
             transcript += f'\n(Orca ended with status {orca.returncode})'
+        if os.path.exists(errors):
+            with open(errors, encoding='utf-8', errors='replace') as said:
+                transcript += '\nThe program wrote:\n' + said.read()
         sys.exit(f'{error}\nOrca said:\n  {transcript}')
     finally:
         for process in reversed(started):
