@@ -1,7 +1,6 @@
 # What `cmake --install` puts under the prefix, and the Debian package made
 # of it: the program, its desktop entry, AppStream metadata, icons, manual
 # page and documents.
-set(DRAWMERE_APP_ID io.github.drawmere.Drawmere)
 set(DRAWMERE_RELEASE_DATE 2026-12-18)
 set(DRAWMERE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/drawmere)
 

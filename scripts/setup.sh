@@ -32,6 +32,14 @@ build_preset() {
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
+# on_exit COMMAND: runs COMMAND when the calling script exits, before the
+# commands given earlier.
+DRAWMERE_ON_EXIT=()
+on_exit() {
+    DRAWMERE_ON_EXIT=("$1" "${DRAWMERE_ON_EXIT[@]}")
+    trap 'for command in "${DRAWMERE_ON_EXIT[@]}"; do eval "$command"; done' EXIT
+}
+
 # start_xvfb: starts a virtual X server on a free display, stopped when the
 # calling script exits, and sets XVFB_DISPLAY to it (":N").
 start_xvfb() {
@@ -40,11 +48,36 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     XVFB_FILE=$display_file
-    trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -f "$XVFB_FILE"' EXIT
+    on_exit 'kill "$XVFB_PID" 2>/dev/null || true; rm -f "$XVFB_FILE"'
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break
         sleep 0.1
     done
     [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
     XVFB_DISPLAY=":$(cat "$display_file")"
+}
+
+# start_weston: starts the Weston compositor on a socket and runtime folder
+# of its own, stopped when the calling script exits, and sets WESTON_DISPLAY
+# and WESTON_RUNTIME_DIR (for WAYLAND_DISPLAY and XDG_RUNTIME_DIR). Weston
+# shows its screen as a window on the X server in XVFB_DISPLAY (start_xvfb):
+# its X11 backend has a seat with keyboard and pointer, so windows get the
+# focus, which its headless backend never gives.
+start_weston() {
+    WESTON_RUNTIME_DIR=$(mktemp -d)
+    WESTON_DISPLAY=wayland-drawmere
+    DISPLAY=$XVFB_DISPLAY XDG_RUNTIME_DIR=$WESTON_RUNTIME_DIR weston --backend=x11-backend.so \
+        --socket="$WESTON_DISPLAY" --idle-time=0 --no-config >"$WESTON_RUNTIME_DIR/log" 2>&1 &
+    WESTON_PID=$!
+    on_exit 'kill "$WESTON_PID" 2>/dev/null || true; wait "$WESTON_PID" 2>/dev/null || true
+             rm -rf "$WESTON_RUNTIME_DIR"'
+    local deadline=$((SECONDS + 20))
+    until [ -S "$WESTON_RUNTIME_DIR/$WESTON_DISPLAY" ]; do
+        if ! kill -0 "$WESTON_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+            echo "Weston did not start:" >&2
+            cat "$WESTON_RUNTIME_DIR/log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
 }

@@ -7,6 +7,7 @@
 #include "StartUp.h"
 
 #include <QAccessible>
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -72,6 +73,9 @@ private Q_SLOTS:
     void windowEndsTheEventLoop_data();
     void windowEndsTheEventLoop();
     void accessibleNames();
+    void announcedAsWindow();
+    void oddsReadWhole_data();
+    void oddsReadWhole();
 
 private:
     // Starts the program as the start routine does, answering every message.
@@ -171,6 +175,8 @@ void TestMainWindow::fixedSizeCentredWindow()
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (QGuiApplication::platformName() == QStringLiteral("wayland"))
+        QSKIP("On Wayland the compositor places windows; a client cannot centre its own");
     const QPoint offset = window->frameGeometry().center()
                           - window->screen()->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2")
@@ -399,6 +405,77 @@ void TestMainWindow::accessibleNames()
             = QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(name));
         QVERIFY(interface != nullptr);
         QCOMPARE(interface->text(QAccessible::Name), accessible);
+    }
+}
+
+void TestMainWindow::announcedAsWindow()
+{
+    Form1 *window = openWindow();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Drawmere By, Tavishu"));
+
+    QList<std::pair<QAccessible::Role, QString>> children;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        QCOMPARE(frame->child(i)->parent()->object(), window);
+        children.append({frame->child(i)->role(), frame->child(i)->text(QAccessible::Name)});
+    }
+    const QList<std::pair<QAccessible::Role, QString>> expected{
+        {QAccessible::EditableText, "Odds: 1 in"},
+        {QAccessible::Button, "Play Again?"},
+        {QAccessible::Button, "About"},
+        {QAccessible::Button, "Quit"}};
+    QCOMPARE(children, expected);
+}
+
+void TestMainWindow::oddsReadWhole_data()
+{
+    QTest::addColumn<QString>("odds");
+
+    QTest::newRow("30000") << "30000";
+    QTest::newRow("one character") << "1";
+    QTest::newRow("empty") << "";
+    QTest::newRow("grouped, blanks around") << " 1,000 ";
+}
+
+void TestMainWindow::oddsReadWhole()
+{
+    QFETCH(QString, odds);
+
+    Form1 *window = openWindow();
+    auto *box = window->findChild<QLineEdit *>(QStringLiteral("ChanceTXT"));
+    box->setText(odds);
+    box->selectAll();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), odds);
+
+    // Screen readers join the attribute runs to find what to read; each
+    // must span the whole text.
+    for (int offset = 0; offset <= odds.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, int(odds.size())));
+    }
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->selectionCount(), odds.isEmpty() ? 0 : 1);
+    QCOMPARE(text->text(start, end), odds);
+
+    // Characters sit left to right inside the box.
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = boxOnScreen.left();
+    for (int offset = 0; offset < odds.size(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        QString where;
+        QDebug(&where) << offset << character;
+        QVERIFY2(boxOnScreen.contains(character) && character.left() >= left, qPrintable(where));
+        left = character.right();
+        const QPoint inside(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(text->offsetAtPoint(inside), offset);
     }
 }
 

@@ -2,6 +2,7 @@
 // This file is part of Drawmere.
 #include "StartUp.h"
 
+#include "AccessibleInterfaces.h"
 #include "DisplayGuard.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int StartRoutine(const ProjectHeader &header)
 StartupWindow *OpenStartupWindow(const ProjectHeader &header)
 {
     QCoreApplication::setApplicationName(header.applicationTitle);
+    QGuiApplication::setDesktopFileName(header.desktopFileName);
+    InstallAccessibleInterfaces();
     QLocale::setDefault(header.locale);
     // Decoded here, once: every message box shares these pixmaps instead of
     // reading the files again.

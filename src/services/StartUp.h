@@ -27,6 +27,9 @@ public:
 struct ProjectHeader
 {
     QString applicationTitle;
+    // The desktop entry's name without ".desktop": the desktop finds the
+    // windows' icon and launcher by it (the Wayland app id).
+    QString desktopFileName;
     QLocale locale;
     // One image file per size, carried by every window and message box;
     // read once, at the start.

@@ -18,6 +18,6 @@ ProjectHeader DrawmereProject()
     const QDir iconDirectory(QStringLiteral(":/icons"));
     for (const QString &name : iconDirectory.entryList(QDir::Files))
         icons << iconDirectory.filePath(name);
-    return {QStringLiteral("Drawmere"), QLocale(QLocale::English, QLocale::UnitedStates), icons,
-            [] { return new Form1; }};
+    return {QStringLiteral("Drawmere"), QStringLiteral(DRAWMERE_APP_ID),
+            QLocale(QLocale::English, QLocale::UnitedStates), icons, [] { return new Form1; }};
 }
