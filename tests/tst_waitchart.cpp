@@ -26,6 +26,8 @@ QPalette paletteOf(const QColor &window, const QColor &text, const QColor &highl
 const QPalette Light = paletteOf(Qt::white, Qt::black, QColor(0, 90, 230));
 const QPalette Dark = paletteOf(QColor(0x20, 0x20, 0x20), QColor(0xf0, 0xf0, 0xf0),
                                 QColor(0x5a, 0xa0, 0xff));
+// A highlight hardly darker than the ground, as Wine's default look gives.
+const QPalette PaleHighlight = paletteOf(Qt::white, Qt::black, QColor(247, 247, 247));
 
 // A chart rendered at a device pixel ratio, read in device pixels.
 struct Rendered
@@ -108,7 +110,8 @@ void TestWaitChart::ratiosAndPalettes()
     QTest::addColumn<QPalette>("palette");
 
     for (qreal ratio : {1.0, 2.0}) {
-        for (const auto &[name, palette] : {std::pair{"light", Light}, std::pair{"dark", Dark}})
+        for (const auto &[name, palette] : {std::pair{"light", Light}, std::pair{"dark", Dark},
+                                            std::pair{"pale highlight", PaleHighlight}})
             QTest::addRow("DPR %g, %s", ratio, name) << ratio << palette;
     }
 }
@@ -123,7 +126,8 @@ void TestWaitChart::theoryCurve()
     QFETCH(qreal, ratio);
     QFETCH(QPalette, palette);
 
-    const QColor curve = palette.color(QPalette::Highlight);
+    const QColor curve = WaitChart::theoryColour(palette);
+    QCOMPARE_NE(curve, palette.color(QPalette::Window));
     for (int odds : {1000, 30000, 32767}) {
         const Rendered chart = render(WaitChart(odds, nullptr), ratio, palette);
         QCOMPARE(chart.image.size(), WaitChart::Size * ratio);

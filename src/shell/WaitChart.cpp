@@ -5,10 +5,12 @@
 #include "ShortInteger.h"
 #include "WaitTheory.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,21 @@ QColor faint(QColor colour, int alpha)
     return colour;
 }
 
+// The contrast of two colours by their relative luminance, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 QPen curvePen(const QColor &colour)
 {
     QPen pen(colour, CurveWidth);
@@ -38,12 +55,42 @@ QPen curvePen(const QColor &colour)
     return pen;
 }
 
+// Labels are filled as outlines: glyph bitmaps drawn on a transparent ground
+// lose their thin strokes on Windows, and outlines are crisp at any density.
 void drawLabel(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text)
 {
-    painter.drawText(box, static_cast<int>(alignment) | Qt::TextDontClip, text);
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text);
+    double left = box.left();
+    if (alignment & Qt::AlignRight)
+        left = box.right() - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = box.center().x() - width / 2;
+    double baseline = box.top() + metrics.ascent();
+    if (alignment & Qt::AlignVCenter)
+        baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    QPainterPath outline;
+    outline.addText(QPointF(left, baseline), painter.font(), text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, painter.pen().color());
+    painter.restore();
 }
 
 } // namespace
+
+QColor WaitChart::theoryColour(const QPalette &palette)
+{
+    // Some desktops give a highlight as pale as the ground (Wine's default
+    // look does); the link colour, or failing that a plain blue, still shows.
+    constexpr double Visible = 3.0;
+    const QColor ground = palette.color(QPalette::Window);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::Link}) {
+        if (contrast(palette.color(role), ground) >= Visible)
+            return palette.color(role);
+    }
+    return ground.lightnessF() > 0.5 ? QColor(0, 90, 230) : QColor(110, 170, 255);
+}
 
 WaitChart::WaitChart(int odds, const OddsTally *yours)
     : mOdds(odds)
@@ -117,7 +164,7 @@ void WaitChart::paintLegend(QPainter &painter, const QPalette &palette) const
         drawLabel(painter, box, Qt::AlignLeft | Qt::AlignVCenter, label);
         return box.left() + painter.fontMetrics().horizontalAdvance(label) + 12;
     };
-    const double next = entry(PlotArea.left(), palette.color(QPalette::Highlight),
+    const double next = entry(PlotArea.left(), theoryColour(palette),
                               QStringLiteral("still waiting, in theory"));
     if (mYours)
         entry(next, text, QStringLiteral("yours"));
@@ -161,7 +208,7 @@ void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
         const double years = lastYears * sample / samples;
         path.lineTo(pointAt(years, ShareStillWaiting(mOdds, years * EntriesPerYear)));
     }
-    painter.setPen(curvePen(palette.color(QPalette::Highlight)));
+    painter.setPen(curvePen(theoryColour(palette)));
     painter.drawPath(path);
 }
 

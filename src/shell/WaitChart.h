@@ -15,7 +15,7 @@ class QPalette;
 // The About box's picture of the wait at whole odds: the share of players
 // still waiting against the years of daily entries, up to where the count
 // gives up. The theory curve is drawn in the palette's highlight colour
-// with its median marked; this run's drawings at the odds, when there are
+// (or another that shows on its ground) with its median marked; this run's drawings at the odds, when there are
 // any, as a step curve over it in the text colour.
 class WaitChart
 {
@@ -28,6 +28,9 @@ public:
     // Where the share (0 to 1) still waiting after that many years lies, in
     // logical pixels.
     [[nodiscard]] static QPointF pointAt(double years, double share);
+
+    // The colour of the theory curve in that palette.
+    [[nodiscard]] static QColor theoryColour(const QPalette &palette);
 
     void paint(QPainter &painter, const QPalette &palette) const;
     [[nodiscard]] QString description() const;
