@@ -1,0 +1,80 @@
+# Sourced by scripts/windows: Windows programs under Wine, each session on
+# its own X display and Wine prefix, and waiting for their windows with
+# deadlines.
+
+# await SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until
+# it succeeds; fails naming WHAT once SECONDS have passed.
+await() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(( SECONDS + seconds ))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "Gave up after $seconds s waiting for $what" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# start_wine: a virtual X server with a window manager (without one, Wine
+# ignores key presses) and a fresh 64-bit Wine prefix, both private to this
+# run; stop_wine ends them.
+start_wine() {
+    WINE_SESSION=$(mktemp -d)
+    start_xvfb
+    trap stop_wine EXIT
+    export DISPLAY=$XVFB_DISPLAY
+    openbox --sm-disable >"$WINE_SESSION/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    await 20 "the window manager" window_manager_running
+
+    export WINEPREFIX=$WINE_SESSION/prefix WINEARCH=win64 WINEDEBUG=-all
+    # Nothing here needs .NET or a web browser: no offers to install them.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # The server starts before any test, so that no test owns it (ctest
+    # would wait for the pipe the server inherited), and lasts until
+    # stop_wine.
+    mkdir "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1
+    wineboot --init >"$WINE_SESSION/wineboot.log" 2>&1
+    # The message boxes ask for Tahoma, which Debian's Wine ships but does
+    # not offer to programs until it is in the prefix's Fonts folder.
+    cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# stop_wine: ends every program of this run's prefix, its server, the
+# window manager and the X server, and removes the prefix.
+stop_wine() {
+    [ -n "${WINE_SESSION:-}" ] || return 0
+    wineserver -k 2>/dev/null || true
+    kill "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null || true
+    wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WINE_SESSION" "$XVFB_FILE"
+    WINE_SESSION=
+}
+
+# visible_window PATTERN: the id of a shown window whose title matches the
+# regular expression PATTERN; fails when there is none.
+visible_window() {
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+
+# window_gone ID: the window ID is no longer shown.
+window_gone() {
+    ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
+}
+
+# press ID KEY...: gives the window ID the focus and types the keys into it.
+press() {
+    local id=$1
+    shift
+    timeout 10 xdotool windowactivate --sync "$id" >/dev/null
+    xdotool key --delay 50 "$@"
+}
