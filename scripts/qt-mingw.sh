@@ -63,14 +63,33 @@ fetch_qt_source() {
     (cd "$dir" && apt-get "${options[@]}" -q source "qt6-base=$version")
 }
 
-# qt_mingw_prefix: prints the cached Qt's folder, building it first when
-# missing. The folder's name holds the source version and a digest of the
-# options, the toolchain and the compiler, so a change of any rebuilds it.
-qt_mingw_prefix() {
+# copy_qt_licenses SOURCE FOLDER: the terms of Qt and of the libraries it
+# bundles, which a program linked with them passes on to its users.
+copy_qt_licenses() {
+    local source=$1 licenses=$2 file library
+    mkdir -p "$licenses/3rdparty"
+    cp "$source"/LICENSES/*.txt "$licenses/"
+    rm -f "$licenses"/LicenseRef-Qt-Commercial.txt
+    find "$source/src/3rdparty" -mindepth 2 -maxdepth 3 -type f \
+        \( -iname 'licen[cs]e*' -o -iname 'copying*' -o -name FTL.TXT \) -print |
+        while read -r file; do
+            library=${file#"$source/src/3rdparty/"}
+            library=${library%%/*}
+            mkdir -p "$licenses/3rdparty/$library"
+            cp "$file" "$licenses/3rdparty/$library/"
+        done
+}
+
+# use_qt_mingw: sets DRAWMERE_QT_MINGW to the cached Qt's folder, building
+# it first when missing. The folder's name holds the source version and a
+# digest of the options, the toolchain, the compiler and the build steps
+# below, so a change of any builds it again.
+use_qt_mingw() {
     local version digest cache prefix
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     digest=$( { printf '%s\n' "${QT_MINGW_OPTIONS[@]}"; cat cmake/mingw-w64.cmake
-                x86_64-w64-mingw32-g++-posix -dumpfullversion; } | sha256sum | cut -c1-12)
+                x86_64-w64-mingw32-g++-posix -dumpfullversion
+                declare -f fetch_qt_source build_qt_mingw copy_qt_licenses; } | sha256sum | cut -c1-12)
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/drawmere
     prefix=$cache/qt-$version-mingw-$digest
     mkdir -p "$cache"
@@ -78,38 +97,39 @@ qt_mingw_prefix() {
         # One build at a time; a second run waits and then finds it done.
         flock 9
         [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && exit 0
-        build_qt_mingw "$version" "$prefix" "$cache" >&2
+        build_qt_mingw "$version" "$prefix" "$cache"
     ) 9>"$cache/qt.lock"
-    echo "$prefix"
+    export DRAWMERE_QT_MINGW=$prefix
+    echo "Qt for MinGW-w64: $prefix" >&2
 }
 
 # build_qt_mingw VERSION PREFIX CACHE: builds and installs Qt into PREFIX,
-# which appears only once complete. Its output goes to a log, shown in part
-# when a step fails.
+# which appears only once complete. The output goes to a log whose end is
+# shown when a step fails.
 build_qt_mingw() {
     local version=$1 prefix=$2 work
     work=$(mktemp -d "$3/build.XXXXXX")
     local log=$work/build.log started=$SECONDS
-    echo "Building Qt $version for MinGW-w64 into $prefix, once (log: $log)"
-    if ! (
-        set -e
+    echo "Building Qt $version for MinGW-w64, once (log: $log)" >&2
+    (
+        exec 3>&2 >"$log" 2>&1
+        trap '[ $? -eq 0 ] || { tail -n 40 "$log" >&3; echo "Building Qt failed; the log is $log" >&3; }' EXIT
         fetch_qt_source "$version" "$work"
         local source
         source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
         rm -rf "$prefix.partial"
-        mkdir "$work/build" && cd "$work/build"
+        mkdir "$work/build"
+        cd "$work/build"
         "$source/configure" -prefix "$prefix.partial" "${QT_MINGW_OPTIONS[@]}" \
             -xplatform win32-g++ -qt-host-path /usr -- \
             -DCMAKE_TOOLCHAIN_FILE="$DRAWMERE_ROOT/cmake/mingw-w64.cmake" \
             -DQT_HOST_PATH_CMAKE_DIR="$QT_MINGW_HOST_CMAKE_DIR"
         cmake --build . --parallel "$(nproc)"
         cmake --install .
-    ) >"$log" 2>&1; then
-        tail -n 40 "$log"
-        echo "Building Qt failed; the whole log is $log" >&2
-        return 1
-    fi
+        copy_qt_licenses "$source" "$prefix.partial/licenses"
+    )
+    rm -rf "$prefix"
     mv "$prefix.partial" "$prefix"
     rm -rf "$work"
-    echo "Built Qt in $(( SECONDS - started )) s"
+    echo "Built Qt in $(( SECONDS - started )) s" >&2
 }

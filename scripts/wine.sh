@@ -2,6 +2,12 @@
 # its own X display and Wine prefix, and waiting for their windows with
 # deadlines.
 
+# fail MESSAGE: ends the run, saying what was wrong.
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
 # await SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until
 # it succeeds; fails naming WHAT once SECONDS have passed.
 await() {
@@ -26,8 +32,11 @@ window_manager_running() {
 # run; stop_wine ends them.
 start_wine() {
     WINE_SESSION=$(mktemp -d)
+    # start_xvfb sets its own exit trap; stop_wine does its work instead.
+    local trap
+    trap=$(trap -p EXIT)
     start_xvfb
-    trap stop_wine EXIT
+    eval "${trap:-trap - EXIT}"
     export DISPLAY=$XVFB_DISPLAY
     openbox --sm-disable >"$WINE_SESSION/openbox.log" 2>&1 &
     OPENBOX_PID=$!
@@ -52,18 +61,20 @@ start_wine() {
 stop_wine() {
     [ -n "${WINE_SESSION:-}" ] || return 0
     wineserver -k 2>/dev/null || true
-    kill "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null || true
-    wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WINE_SESSION" "$XVFB_FILE"
+    local pid
+    for pid in ${OPENBOX_PID:-} ${XVFB_PID:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$WINE_SESSION" "${XVFB_FILE:-}"
     WINE_SESSION=
 }
 
-# visible_window PATTERN: the id of a shown window whose title matches the
-# regular expression PATTERN; fails when there is none.
-visible_window() {
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && echo "$id"
+# window_shown PATTERN: sets WINDOW to the id of a shown window whose title
+# matches the regular expression PATTERN; fails when there is none.
+window_shown() {
+    WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ]
 }
 
 # window_gone ID: the window ID is no longer shown.
@@ -77,4 +88,38 @@ press() {
     shift
     timeout 10 xdotool windowactivate --sync "$id" >/dev/null
     xdotool key --delay 50 "$@"
+}
+
+# play_drawmere EXE FOLDER: starts Drawmere.exe under Wine and plays it as
+# a user would: Return on the introduction and on the first drawing's boxes
+# (two for a win, three for a loss), then in the window Tab to Quit and
+# Return; Drawmere must end with exit status 0. Screenshots of each box and
+# of the window go to FOLDER.
+play_drawmere() {
+    local exe=$1 shots=$2
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    wine "$exe" >"$shots/wine.log" 2>&1 &
+    local pid=$! boxes=0 id
+    while :; do
+        await 60 "Drawmere's next box or its window" window_shown '^Drawmere( By, Tavishu)?$'
+        id=$WINDOW
+        [ "$(xdotool getwindowname "$id")" = Drawmere ] || break
+        boxes=$(( boxes + 1 ))
+        [ "$boxes" -le 4 ] || fail "more than the introduction and a drawing's boxes"
+        import -window root "$shots/box-$boxes.png"
+        press "$id" Return
+        await 20 "message box $boxes to close" window_gone "$id"
+    done
+    [ "$boxes" -ge 3 ] || fail "only $boxes message boxes before the window"
+    import -window root "$shots/window.png"
+    press "$id" Tab Return
+    await 20 "Drawmere to end" process_ended "$pid"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "Drawmere.exe ended with exit status $status"
+}
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
