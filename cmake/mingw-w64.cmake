@@ -1,6 +1,6 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers, the
-# POSIX thread model ones, which Qt's threads need. Used both for building
-# Qt itself (scripts/windows) and for Drawmere's `windows` preset.
+# POSIX thread model ones, which Qt's threads need. Qt itself is built with
+# it too (scripts/qt-mingw.sh), so a change here builds that Qt again.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(DRAWMERE_MINGW_TRIPLE x86_64-w64-mingw32)

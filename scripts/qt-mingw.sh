@@ -87,7 +87,9 @@ copy_qt_licenses() {
 use_qt_mingw() {
     local version digest cache prefix
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    digest=$( { printf '%s\n' "${QT_MINGW_OPTIONS[@]}"; cat cmake/mingw-w64.cmake
+    # Comments and blank lines of the toolchain file do not count.
+    digest=$( { printf '%s\n' "${QT_MINGW_OPTIONS[@]}"
+                sed '/^[[:space:]]*#/d; /^[[:space:]]*$/d' cmake/mingw-w64.cmake
                 x86_64-w64-mingw32-g++-posix -dumpfullversion
                 declare -f fetch_qt_source build_qt_mingw copy_qt_licenses; } | sha256sum | cut -c1-12)
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/drawmere
