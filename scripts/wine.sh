@@ -82,12 +82,29 @@ window_gone() {
     ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
 }
 
-# press ID KEY...: gives the window ID the focus and types the keys into it.
+# press ID KEY...: types the keys into the window ID once it has the focus.
 press() {
     local id=$1
     shift
-    timeout 10 xdotool windowactivate --sync "$id" >/dev/null
+    xdotool windowactivate "$id" 2>/dev/null || true
+    await 10 "window $id to get the focus" window_focused "$id"
     xdotool key --delay 50 "$@"
+}
+
+window_focused() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+# dismiss ID: presses Return in the box ID until it closes. A press that
+# comes before the box has settled may be lost, so it is repeated every
+# few seconds for as long as the box is shown.
+dismiss() {
+    local id=$1
+    for _ in 1 2 3 4 5; do
+        press "$id" Return
+        await 3 "box $id to close" window_gone "$id" 2>/dev/null && return 0
+    done
+    fail "box $id did not close on Return"
 }
 
 # play_drawmere EXE FOLDER: starts Drawmere.exe under Wine and plays it as
@@ -108,8 +125,7 @@ play_drawmere() {
         boxes=$(( boxes + 1 ))
         [ "$boxes" -le 4 ] || fail "more than the introduction and a drawing's boxes"
         import -window root "$shots/box-$boxes.png"
-        press "$id" Return
-        await 20 "message box $boxes to close" window_gone "$id"
+        dismiss "$id"
     done
     [ "$boxes" -ge 3 ] || fail "only $boxes message boxes before the window"
     import -window root "$shots/window.png"
