@@ -4,7 +4,9 @@
 
 # What Drawmere needs of Qt: Core, Gui, Widgets and Test, statically, with
 # the bundled third-party libraries. The tablet feature is off because the
-# Debian repack removed the library the Windows plugin uses for it.
+# Debian repack removed the library the Windows plugin uses for it; Direct2D
+# stays on, as without it no GUI program links (the Windows plugin still
+# refers to the DirectWrite font database that only that feature builds).
 QT_MINGW_OPTIONS=(
     -release -static -nomake examples -nomake tests
     -no-dbus -no-opengl -no-icu -no-libjpeg
