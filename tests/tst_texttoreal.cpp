@@ -73,8 +73,8 @@ void TestTextToReal::numbersInCommaLocale()
     QFETCH(double, value);
 
     const QByteArray previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        QSKIP("the de_DE.UTF-8 locale is not installed");
+    if (std::setlocale(LC_ALL, DRAWMERE_COMMA_LOCALE) == nullptr)
+        QSKIP("the " DRAWMERE_COMMA_LOCALE " locale is not installed");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const double read = TextToReal(text);
     std::setlocale(LC_ALL, previous.constData());

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Usage: windows-exe.sh Drawmere.exe drawmere.res
+# The built Windows executable is a GUI program (no console window) and
+# carries exactly the resources of the compiled .rc that tst_resources
+# checks: the three icon images, their group and the version block.
+set -eu
+exe=$1
+res=$2
+fail() { echo "$exe: $*" >&2; exit 1; }
+
+x86_64-w64-mingw32-objdump -p "$exe" | grep -Eq '^Subsystem[[:space:]]+00000002' ||
+    fail "not a Windows GUI program"
+
+# windres writes both as resource scripts; memory flags exist only in .res.
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+x86_64-w64-mingw32-windres -i "$exe" -O rc -o "$dir/exe.rc"
+x86_64-w64-mingw32-windres -i "$res" -O rc -o "$dir/res.rc"
+sed -i 's/ MOVEABLE DISCARDABLE$//' "$dir/res.rc"
+diff -u "$dir/res.rc" "$dir/exe.rc" >&2 || fail "resources differ from $res"
+
+# A second reader, icoutils', sees the same: three icons, a group, a version.
+listing=$(wrestool -l "$exe" | sed -n 's/.*\[type=\([a-z_]*\) .*/\1/p' | sort | uniq -c | tr -s ' ')
+[ "$listing" = " 1 group_icon
+ 3 icon
+ 1 version" ] || fail "wrestool lists: $listing"
+echo "$exe: GUI program carrying the icon and the version block"
