@@ -27,6 +27,8 @@ public:
     QList<float> seeds;
     // Kept apart from calls, whose order the drawing's own tests check.
     QList<DrawingOutcome> outcomes;
+    // The odds text each drawing said it ran at.
+    QStringList endedAtOdds;
     // The odds box cannot be read.
     bool oddsFails = false;
 
@@ -61,7 +63,11 @@ public:
         if (onMessage)
             onMessage();
     }
-    void drawingEnded(const DrawingOutcome &outcome) override { outcomes << outcome; }
+    void drawingEnded(const QString &oddsText, const DrawingOutcome &outcome) override
+    {
+        endedAtOdds << oddsText;
+        outcomes << outcome;
+    }
 
 private:
     qsizetype mNext = 0;

@@ -353,6 +353,9 @@ void TestDrawing::outcomeToldOnceAtTheEnd()
     DrawingFields fields;
     RunDrawing(services, fields);
     QCOMPARE(services.outcomes, QList<DrawingOutcome>{outcome});
+    // A drawing that converted its odds ran at them; one whose odds are no
+    // number ran at none.
+    QCOMPARE(services.endedAtOdds, QStringList{odds == u"lottery" ? QString() : odds});
     QCOMPARE(toldDuringMessages, QList<qsizetype>(services.messages.size(), 0));
 }
 

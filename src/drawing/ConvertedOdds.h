@@ -20,6 +20,9 @@ public:
         return isConverted(text) ? mValue : convert(text);
     }
 
+    // The text converted last; empty while none has converted.
+    [[nodiscard]] const QString &text() const { return mText; }
+
 private:
     [[nodiscard]] bool isConverted(const QString &text) const
     {

@@ -67,10 +67,10 @@ DrawingOutcome outcomeOf(const DrawingFields &fields, bool won)
 void RunDrawing(DrawingServices &services, DrawingFields &fields)
 {
     fields = DrawingFields{};
+    ConvertedOdds odds;
     bool won = false;
     try {
         services.seedRandom(services.secondsSinceMidnight());
-        ConvertedOdds odds;
         fields.ChanceNumber = drawNumber(services, odds);
         do {
             fields.EntryNumber = drawNumber(services, odds);
@@ -82,5 +82,5 @@ void RunDrawing(DrawingServices &services, DrawingFields &fields)
     } catch (const RuntimeError &) {
         reportFailure(services);
     }
-    services.drawingEnded(outcomeOf(fields, won));
+    services.drawingEnded(odds.text(), outcomeOf(fields, won));
 }

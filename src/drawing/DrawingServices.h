@@ -22,10 +22,13 @@ public:
     [[nodiscard]] virtual float nextRandom() = 0;
     // Returns once the user has dismissed the message.
     virtual void showMessage(const QString &text) = 0;
-    // Called once at the end of every drawing, after its last message. The
-    // odds it ran at are the ones oddsText() last gave it. Services that
+    // Called once at the end of every drawing, after its last message, with
+    // the odds text its draws converted (empty when none did). Services that
     // keep no count of drawings need not listen.
-    virtual void drawingEnded([[maybe_unused]] const DrawingOutcome &outcome) {}
+    virtual void drawingEnded([[maybe_unused]] const QString &oddsText,
+                              [[maybe_unused]] const DrawingOutcome &outcome)
+    {
+    }
 
 protected:
     DrawingServices() = default;

@@ -111,8 +111,7 @@ void Form1::Command2_Click()
 
 QString Form1::oddsText()
 {
-    mOddsRead = ChanceTXT->text();
-    return mOddsRead;
+    return ChanceTXT->text();
 }
 
 float Form1::secondsSinceMidnight()
@@ -135,9 +134,9 @@ void Form1::showMessage(const QString &text)
     ShowMessage(text, this);
 }
 
-void Form1::drawingEnded(const DrawingOutcome &outcome)
+void Form1::drawingEnded(const QString &oddsText, const DrawingOutcome &outcome)
 {
-    mTally.record(mOddsRead, outcome);
+    mTally.record(oddsText, outcome);
 }
 
 void Form1::showEvent(QShowEvent *event)

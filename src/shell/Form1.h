@@ -45,7 +45,7 @@ private:
     void seedRandom(float seed) override;
     float nextRandom() override;
     void showMessage(const QString &text) override;
-    void drawingEnded(const DrawingOutcome &outcome) override;
+    void drawingEnded(const QString &oddsText, const DrawingOutcome &outcome) override;
 
     void showEvent(QShowEvent *event) override;
 
@@ -55,8 +55,6 @@ private:
     QPushButton *const Command2;
     DrawingFields mFields;
     DrawingTally mTally;
-    // The odds text as the drawing last read it.
-    QString mOddsRead;
     RandomGenerator mGenerator;
     bool mCentred = false;
 };
