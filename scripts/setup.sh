@@ -33,11 +33,13 @@ build_preset() {
 }
 
 # on_exit COMMAND: runs COMMAND when the calling script exits, before the
-# commands given earlier.
+# commands given earlier; each finds the status the script exits with in
+# DRAWMERE_EXIT_STATUS.
 DRAWMERE_ON_EXIT=()
 on_exit() {
     DRAWMERE_ON_EXIT=("$1" "${DRAWMERE_ON_EXIT[@]}")
-    trap 'for command in "${DRAWMERE_ON_EXIT[@]}"; do eval "$command"; done' EXIT
+    trap 'DRAWMERE_EXIT_STATUS=$?
+          for command in "${DRAWMERE_ON_EXIT[@]}"; do eval "$command"; done' EXIT
 }
 
 # start_xvfb: starts a virtual X server on a free display, stopped when the

@@ -29,14 +29,11 @@ window_manager_running() {
 
 # start_wine: a virtual X server with a window manager (without one, Wine
 # ignores key presses) and a fresh 64-bit Wine prefix, both private to this
-# run; stop_wine ends them.
+# run and ended when the calling script exits.
 start_wine() {
-    WINE_SESSION=$(mktemp -d)
-    # start_xvfb sets its own exit trap; stop_wine does its work instead.
-    local trap
-    trap=$(trap -p EXIT)
     start_xvfb
-    eval "${trap:-trap - EXIT}"
+    WINE_SESSION=$(mktemp -d)
+    on_exit stop_wine
     export DISPLAY=$XVFB_DISPLAY
     openbox --sm-disable >"$WINE_SESSION/openbox.log" 2>&1 &
     OPENBOX_PID=$!
@@ -56,18 +53,18 @@ start_wine() {
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
-# stop_wine: ends every program of this run's prefix, its server, the
-# window manager and the X server, and removes the prefix.
+# stop_wine: ends every program of this run's prefix, its server and the
+# window manager, and removes the prefix; the X server goes after it.
 stop_wine() {
-    [ -n "${WINE_SESSION:-}" ] || return 0
-    wineserver -k 2>/dev/null || true
-    local pid
-    for pid in ${OPENBOX_PID:-} ${XVFB_PID:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$WINE_SESSION" "${XVFB_FILE:-}"
-    WINE_SESSION=
+    # Only this run's server: before the prefix is made, there is none.
+    if [ "${WINEPREFIX:-}" = "$WINE_SESSION/prefix" ]; then
+        wineserver -k 2>/dev/null || true
+    fi
+    if [ -n "${OPENBOX_PID:-}" ]; then
+        kill "$OPENBOX_PID" 2>/dev/null || true
+        wait "$OPENBOX_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WINE_SESSION"
 }
 
 # window_shown PATTERN: sets WINDOW to the id of a shown window whose title
