@@ -41,7 +41,9 @@ start_wine() {
 
     export WINEPREFIX=$WINE_SESSION/prefix WINEARCH=win64 WINEDEBUG=-all
     # Nothing here needs .NET or a web browser: no offers to install them.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # The menu builder stays off: it would copy every shortcut the installer
+    # makes into the user's own desktop menu, pointing into this prefix.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # The server starts before any test, so that no test owns it (ctest
     # would wait for the pipe the server inherited), and lasts until
     # stop_wine.
