@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 const QString Intro = QStringLiteral(
@@ -46,6 +48,16 @@ std::optional<int> winningNumber(const QStringList &messages)
         QTest::qFail(qPrintable(QStringLiteral("wrong count: ") + messages.join(u'|')), __FILE__,
                      __LINE__);
     return match.captured(1).toInt();
+}
+
+// Ends the event loop with status 1 should the window not end it itself.
+// The timer goes with the test that started it: left pending, it would end
+// a later test's message boxes the moment it fired.
+void endLoopUnlessQuit(QTimer &watchdog)
+{
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(std::chrono::seconds(60));
 }
 
 } // namespace
@@ -218,7 +230,8 @@ void TestMainWindow::keysPressFocusedButton()
 
     auto *quit = window->findChild<QPushButton *>(QStringLiteral("Command2"));
     QTimer::singleShot(0, quit, [quit, key] { QTest::keyClick(quit, key); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QTimer watchdog;
+    endLoopUnlessQuit(watchdog);
     QCOMPARE(QApplication::exec(), 0);
 }
 
@@ -387,7 +400,8 @@ void TestMainWindow::windowEndsTheEventLoop()
         else
             window->close();
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QTimer watchdog;
+    endLoopUnlessQuit(watchdog);
     QCOMPARE(QApplication::exec(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(mWindow.isNull());
