@@ -18,36 +18,9 @@ QT_MINGW_OPTIONS=(
 QT_MINGW_HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
 # debian_source_entries: "deb-src" lines for the Debian archive this machine
-# already installs from, derived from its apt sources (one-line and deb822).
+# already installs from.
 debian_source_entries() {
-    local list
-    {
-        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' "$list"
-        done
-        for list in /etc/apt/sources.list.d/*.sources; do
-            [ -f "$list" ] || continue
-            awk '
-                function flush() {
-                    if (types ~ /(^| )deb( |$)/ && enabled != "no")
-                        for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++)
-                            printf "deb-src %s%s %s %s\n", opts, uri[u], suite[s], comps
-                    types = enabled = opts = comps = ""; nu = ns = 0
-                }
-                /^[[:space:]]*#/ { next }
-                /^[[:space:]]*$/ { flush(); next }
-                {
-                    key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ /, "")
-                    if (key == "types") types = $0
-                    else if (key == "uris") nu = split($0, uri, " ")
-                    else if (key == "suites") ns = split($0, suite, " ")
-                    else if (key == "components") comps = $0
-                    else if (key == "enabled") enabled = tolower($0)
-                    else if (key == "signed-by") opts = "[signed-by=" $0 "] "
-                }
-                END { flush() }' "$list"
-        done
-    } | grep -E 'debian-archive-keyring|/debian(-security)?/? ' || true
+    debian_archive_entries deb-src
 }
 
 # fetch_qt_source VERSION DIR: unpacks Debian's qt6-base VERSION into DIR,

@@ -1,5 +1,6 @@
 # Sourced by the scripts in this folder: installs the Debian packages a
-# command needs when they are missing.
+# command needs when they are missing, finds the Debian archive the machine
+# installs from, builds presets and starts the displays the tests use.
 
 # Packages that building Drawmere and its benchmarks needs.
 DRAWMERE_BUILD_PACKAGES=(
@@ -24,6 +25,40 @@ ensure_packages() {
     echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# debian_archive_entries TYPE: one-line apt entries of TYPE ("deb" or
+# "deb-src") for the Debian archive this machine already installs from,
+# derived from its apt sources (one-line and deb822).
+debian_archive_entries() {
+    local type=$1 list
+    {
+        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            [ -f "$list" ] && sed -n "s/^[[:space:]]*deb[[:space:]]\+/$type /p" "$list"
+        done
+        for list in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$list" ] || continue
+            awk -v type="$type" '
+                function flush() {
+                    if (types ~ /(^| )deb( |$)/ && enabled != "no")
+                        for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++)
+                            printf "%s %s%s %s %s\n", type, opts, uri[u], suite[s], comps
+                    types = enabled = opts = comps = ""; nu = ns = 0
+                }
+                /^[[:space:]]*#/ { next }
+                /^[[:space:]]*$/ { flush(); next }
+                {
+                    key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ /, "")
+                    if (key == "types") types = $0
+                    else if (key == "uris") nu = split($0, uri, " ")
+                    else if (key == "suites") ns = split($0, suite, " ")
+                    else if (key == "components") comps = $0
+                    else if (key == "enabled") enabled = tolower($0)
+                    else if (key == "signed-by") opts = "[signed-by=" $0 "] "
+                }
+                END { flush() }' "$list"
+        done
+    } | grep -E 'debian-archive-keyring|/debian(-security)?/? ' || true
 }
 
 # build_preset PRESET: configures and builds one CMake preset.
