@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// This file is part of Drawmere.
+#include "TitleBar.h"
+
+#include <QApplication>
+
+#include <windows.h>
+
+// Windows draws the caption in its caption font, which Qt hands on as the
+// title-bar font, between the small icon and the caption buttons. Those
+// buttons are wider than the title bar is tall, and only the system knows by
+// how much: Qt's styles tell the height alone. The system's metrics at 96 DPI
+// are in Qt's device-independent pixels. The three buttons and the sizing
+// frame on both sides are counted even where a box has only a close button
+// and a thinner frame: the spare pixels keep the caption off the buttons.
+TitleBarMetrics PlatformTitleBar(const QWidget &)
+{
+    constexpr UINT DeviceIndependentDpi = 96;
+    const auto metric = [](int index) { return GetSystemMetricsForDpi(index, DeviceIndependentDpi); };
+    const int frame = metric(SM_CXFRAME) + metric(SM_CXPADDEDBORDER);
+    return {QApplication::font("QMdiSubWindowTitleBar"),
+            metric(SM_CXSMICON) + 3 * metric(SM_CXSIZE) + 2 * frame};
+}
