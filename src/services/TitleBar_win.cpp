@@ -16,7 +16,9 @@
 TitleBarMetrics PlatformTitleBar(const QWidget &)
 {
     constexpr UINT DeviceIndependentDpi = 96;
-    const auto metric = [](int index) { return GetSystemMetricsForDpi(index, DeviceIndependentDpi); };
+    const auto metric = [](int index) {
+        return GetSystemMetricsForDpi(index, DeviceIndependentDpi);
+    };
     const int frame = metric(SM_CXFRAME) + metric(SM_CXPADDEDBORDER);
     return {QApplication::font("QMdiSubWindowTitleBar"),
             metric(SM_CXSMICON) + 3 * metric(SM_CXSIZE) + 2 * frame};
