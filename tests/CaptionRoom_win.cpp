@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 #include <windows.h>
@@ -33,25 +34,30 @@ int captionExtent(HWND window, const std::wstring &caption)
 } // namespace
 
 // Windows' own measure: the caption in the caption font beside the small
-// icon, three caption buttons and the sizing frame on both sides, against
-// the window's whole rectangle, frame included.
+// icon and three caption buttons, with the sizing frame on both sides, as
+// Windows 10 and 11 lay out the bar, or centred across it, as Windows 8 did.
+// Against the window's whole rectangle, frame included.
 void VerifyCaptionRoom(QWidget &window)
 {
     const auto handle = reinterpret_cast<HWND>(window.winId());
     const int caption = captionExtent(handle, window.windowTitle().toStdWString());
     QVERIFY(caption > 0);
     const int frame = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
-    const int needed = caption + GetSystemMetrics(SM_CXSMICON) + 3 * GetSystemMetrics(SM_CXSIZE)
-        + 2 * frame;
+    const int icon = GetSystemMetrics(SM_CXSMICON);
+    const int buttons = 3 * GetSystemMetrics(SM_CXSIZE);
+    const int leftAligned = frame + icon + caption + buttons + frame;
+    const int centred = caption + 2 * std::max(frame + icon, buttons + frame);
     RECT rect{};
     QVERIFY(GetWindowRect(handle, &rect));
-    QVERIFY2(rect.right - rect.left >= needed,
+    QVERIFY2(rect.right - rect.left >= std::max(leftAligned, centred),
              qPrintable(QStringLiteral("a window %1 wide, where the caption %2 wide, the icon %3, "
-                                       "three buttons %4 and the frame %5 need %6")
+                                       "three buttons %4 and the frame %5 need %6 left-aligned "
+                                       "and %7 centred")
                             .arg(rect.right - rect.left)
                             .arg(caption)
-                            .arg(GetSystemMetrics(SM_CXSMICON))
-                            .arg(GetSystemMetrics(SM_CXSIZE))
+                            .arg(icon)
+                            .arg(buttons)
                             .arg(frame)
-                            .arg(needed)));
+                            .arg(leftAligned)
+                            .arg(centred)));
 }
