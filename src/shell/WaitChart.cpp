@@ -190,13 +190,17 @@ void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) con
     const int entries = MedianWaitEntries(mOdds);
     const QPointF median = pointAt(yearsOf(entries), 0.5);
     const QString label = QStringLiteral("half won: %1 y").arg(std::lround(yearsOf(entries)));
-    const double width = painter.fontMetrics().horizontalAdvance(label) + 2;
-    const double height = LabelPixels + 2;
+    // The ground reaches past the text on every side, so that it shows as a
+    // ground even under the letters that reach lowest and highest.
+    constexpr double Padding = 2;
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label) + 2 * Padding;
+    const double height = metrics.height() + 2 * Padding;
     QList<QRectF> places;
     if (median.x() - PlotArea.left() > width + 8)
         places << QRectF(median.x() - 4 - width, median.y() + 3, width, height);
-    places << QRectF(std::min(median.x() + 4, PlotArea.right() - width),
-                     median.y() - height - 3, width, height);
+    places << QRectF(std::min(median.x() + 4, Size.width() - width), median.y() - height - 3,
+                     width, height);
 
     QList<QPainterPath> curves{theoryPath()};
     if (mYours)
