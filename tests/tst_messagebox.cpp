@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // This file is part of Drawmere.
+#include "CaptionRoom.h"
 #include "MessageAnswerer.h"
 #include "MessageBox.h"
 
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void everyWayOfDismissingReturns();
     void screenReaderReadsCaptionTextAndButton();
     void pictureWhereTheIconIs();
+    void captionShownWhole_data();
+    void captionShownWhole();
 };
 
 void TestMessageBox::initTestCase()
@@ -185,6 +188,36 @@ void TestMessageBox::pictureWhereTheIconIs()
     };
     ShowMessage(QStringLiteral("About\r\nwith a picture"), nullptr, picture);
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("About\nwith a picture")});
+}
+
+void TestMessageBox::captionShownWhole_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a short text") << "You are dead.";
+    QTest::newRow("a shorter text") << "(Sorry)";
+    QTest::newRow("a text wider than the caption")
+        << "It took you too long to win the lottery.";
+}
+
+// However short the text, the title bar shows "Drawmere" whole, and the box
+// keeps its text and its one OK button.
+void TestMessageBox::captionShownWhole()
+{
+    QFETCH(QString, text);
+
+    MessageAnswerer answerer;
+    answerer.inspect = [&](QMessageBox *box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        VerifyCaptionRoom(*box);
+        QCOMPARE(box->buttons().size(), 1);
+        QVERIFY(box->button(QMessageBox::Ok)->isVisible());
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), text);
+    };
+    ShowMessage(text);
+    QCOMPARE(answerer.texts, QStringList{text});
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -83,6 +83,46 @@ Rendered render(const WaitChart &chart, qreal ratio, const QPalette &palette)
     return {RenderPicture(chart.picture(), ratio, palette), ratio};
 }
 
+// The drawings at 1 in 30000 that ended after those entries, 32767 for one
+// still waiting; none without entries.
+std::optional<OddsTally> tallyOf(const QList<int> &entries)
+{
+    DrawingTally tally;
+    for (int count : entries) {
+        tally.record(u"30000", {count < 32767 ? DrawingOutcome::Ending::Won
+                                              : DrawingOutcome::Ending::StillWaiting,
+                                count});
+    }
+    const OddsTally *const at = tally.at(30000);
+    return at != nullptr ? std::optional(*at) : std::nullopt;
+}
+
+// The smallest rectangle holding every pixel of the window's colour: the
+// ground of the median's label, the one thing the chart paints in it.
+QRect labelGround(const Rendered &chart, const QColor &window)
+{
+    QRect ground;
+    for (int y = 0; y < chart.image.height(); ++y) {
+        for (int x = 0; x < chart.image.width(); ++x) {
+            const QColor pixel = chart.image.pixelColor(x, y);
+            if (pixel.alpha() >= 128 && pixel.rgb() == window.rgb())
+                ground |= QRect(x, y, 1, 1);
+        }
+    }
+    return ground;
+}
+
+// The pixels along the inside of a rectangle's edge.
+QList<QPoint> edgeOf(const QRect &rect)
+{
+    QList<QPoint> edge;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        edge << QPoint(x, rect.top()) << QPoint(x, rect.bottom());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        edge << QPoint(rect.left(), y) << QPoint(rect.right(), y);
+    return edge;
+}
+
 QString where(double years, double share)
 {
     return QStringLiteral("%1 years, %2%").arg(years).arg(100 * share);
@@ -99,6 +139,8 @@ private Q_SLOTS:
     void theoryCurve();
     void yourStepCurve_data();
     void yourStepCurve();
+    void labelClearOfCurves_data();
+    void labelClearOfCurves();
 
 private:
     void ratiosAndPalettes();
@@ -183,6 +225,62 @@ void TestWaitChart::yourStepCurve()
                                 .arg(entries)
                                 .arg(*x)
                                 .arg(expected.x())));
+    }
+}
+
+void TestWaitChart::labelClearOfCurves_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QList<int>>("entries");
+
+    const QList<std::pair<const char *, QList<int>>> drawings{
+        {"no drawings", {}},
+        {"one win, its step through the label's first letter", {8700}},
+        {"one win, its step through the label's middle", {12000}},
+        {"wins after 10 and 40 years, one still waiting", {3700, 14600, 32767}},
+        {"a win every ten years", {1800, 5500, 9100, 12800, 16400, 20000, 23700, 27400, 31000}},
+    };
+    for (qreal ratio : {1.0, 2.0}) {
+        for (const auto &[shade, palette] :
+             {std::pair{"light", Light}, std::pair{"dark", Dark}}) {
+            for (const auto &[name, entries] : drawings) {
+                QTest::addRow("DPR %g, %s, %s", ratio, shade, name)
+                    << ratio << palette << entries;
+            }
+        }
+    }
+}
+
+// No curve runs through the median's label: the label's ground, in the
+// window's colour, shows no pixel of either curve on its edge, where a curve
+// passing through would cross it.
+void TestWaitChart::labelClearOfCurves()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPalette, palette);
+    QFETCH(QList<int>, entries);
+
+    const std::optional<OddsTally> tally = tallyOf(entries);
+    const Rendered chart = render(WaitChart(30000, tally ? &*tally : nullptr), ratio, palette);
+    const QRect ground = labelGround(chart, palette.color(QPalette::Window));
+    QVERIFY2(ground.width() >= 40 * ratio && ground.height() >= 10 * ratio,
+             qPrintable(QStringLiteral("the label's ground is %1 by %2")
+                            .arg(ground.width())
+                            .arg(ground.height())));
+    const QColor steps = palette.color(QPalette::WindowText);
+    const QColor theory = WaitChart::theoryColour(palette);
+    for (const QPoint &point : edgeOf(ground)) {
+        const bool onCurve = chart.isOf(point.x(), point.y(), steps)
+            || chart.isOf(point.x(), point.y(), theory);
+        QVERIFY2(!onCurve, qPrintable(QStringLiteral("a curve at (%1, %2), on the edge of the "
+                                                     "label's ground %3 by %4 at (%5, %6)")
+                                          .arg(point.x())
+                                          .arg(point.y())
+                                          .arg(ground.width())
+                                          .arg(ground.height())
+                                          .arg(ground.x())
+                                          .arg(ground.y())));
     }
 }
 

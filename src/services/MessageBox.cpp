@@ -2,12 +2,19 @@
 // This file is part of Drawmere.
 #include "MessageBox.h"
 
+#include "TitleBar.h"
+
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -57,6 +64,20 @@ private:
     bool mWatchingScreen = false;
 };
 
+// QMessageBox sizes itself from its layout's minimum on every show and
+// change, allowing its title bar only the caption and a fixed 50 pixels; a
+// short text then leaves the caption cut. A minimum width on the row of
+// buttons, which spans the box, keeps it as wide as the title bar needs.
+void widenForCaption(QMessageBox &box)
+{
+    auto *const buttons = box.findChild<QDialogButtonBox *>();
+    const TitleBarMetrics titleBar = PlatformTitleBar(box);
+    const double caption = QFontMetricsF(titleBar.font, &box).horizontalAdvance(box.windowTitle());
+    const QMargins margins = box.layout()->contentsMargins();
+    buttons->setMinimumWidth(static_cast<int>(std::ceil(caption)) + titleBar.besideCaption
+                             - margins.left() - margins.right());
+}
+
 void showBox(const QString &text, QWidget *parent, const MessagePicture *picture)
 {
     // Over a window not yet shown the box would sit at that window's unmapped
@@ -69,6 +90,7 @@ void showBox(const QString &text, QWidget *parent, const MessagePicture *picture
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    widenForCaption(box);
     if (picture != nullptr)
         new PictureInBox(box, *picture);
     box.exec();

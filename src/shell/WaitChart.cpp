@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPalette>
 
 #include <algorithm>
@@ -115,10 +116,10 @@ void WaitChart::paint(QPainter &painter, const QPalette &palette) const
     paintLegend(painter, palette);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMedian(painter, palette);
-    paintMedianLabel(painter, palette);
     paintTheory(painter, palette);
     if (mYours)
         paintYours(painter, palette);
+    paintMedianLabel(painter, palette);
     painter.restore();
 }
 
@@ -180,25 +181,47 @@ void WaitChart::paintMedian(QPainter &painter, const QPalette &palette) const
 }
 
 // Below the dashed line on the left, or above it on the right where the
-// median is too near the axis: either way clear of the theory curve. Its
-// ground hides the grid behind it; the step curve is drawn over it.
+// median is too near the axis or your step curve runs through the left
+// place: either way clear of the theory curve. Where your steps pass through
+// every place, the label keeps the first and covers them: it is drawn last,
+// on a ground of the window's colour, which also hides the grid behind it.
 void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) const
 {
     const int entries = MedianWaitEntries(mOdds);
     const QPointF median = pointAt(yearsOf(entries), 0.5);
     const QString label = QStringLiteral("half won: %1 y").arg(std::lround(yearsOf(entries)));
-    const double width = painter.fontMetrics().horizontalAdvance(label) + 2;
-    const bool fitsLeft = median.x() - PlotArea.left() > width + 8;
-    const QRectF box = fitsLeft ? QRectF(median.x() - 4 - width, median.y() + 3, width,
-                                         LabelPixels + 2)
-                                : QRectF(median.x() + 4, median.y() - LabelPixels - 5, width,
-                                         LabelPixels + 2);
-    painter.fillRect(box, faint(palette.color(QPalette::Window), 200));
+    // The ground reaches past the text on every side, so that it shows as a
+    // ground even under the letters that reach lowest and highest.
+    constexpr double Padding = 2;
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label) + 2 * Padding;
+    const double height = metrics.height() + 2 * Padding;
+    QList<QRectF> places;
+    if (median.x() - PlotArea.left() > width + 8)
+        places << QRectF(median.x() - 4 - width, median.y() + 3, width, height);
+    places << QRectF(std::min(median.x() + 4, Size.width() - width), median.y() - height - 3,
+                     width, height);
+
+    QList<QPainterPath> curves{theoryPath()};
+    if (mYours)
+        curves << yoursPath();
+    QPainterPathStroker stroker;
+    // A pixel's gap on each side of the pen.
+    stroker.setWidth(CurveWidth + 2);
+    for (QPainterPath &curve : curves)
+        curve = stroker.createStroke(curve);
+    const auto clear = [&](const QRectF &place) {
+        return std::none_of(curves.cbegin(), curves.cend(),
+                            [&](const QPainterPath &curve) { return curve.intersects(place); });
+    };
+    const auto clearPlace = std::find_if(places.cbegin(), places.cend(), clear);
+    const QRectF box = clearPlace != places.cend() ? *clearPlace : places.front();
+    painter.fillRect(box, palette.color(QPalette::Window));
     painter.setPen(palette.color(QPalette::WindowText));
     drawLabel(painter, box, Qt::AlignCenter, label);
 }
 
-void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
+QPainterPath WaitChart::theoryPath() const
 {
     const double lastYears = yearsOf(ShortInteger::Max);
     const auto samples
@@ -208,12 +231,11 @@ void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
         const double years = lastYears * sample / samples;
         path.lineTo(pointAt(years, ShareStillWaiting(mOdds, years * EntriesPerYear)));
     }
-    painter.setPen(curvePen(theoryColour(palette)));
-    painter.drawPath(path);
+    return path;
 }
 
 // Each bin of wins is one step down, at the bin's middle.
-void WaitChart::paintYours(QPainter &painter, const QPalette &palette) const
+QPainterPath WaitChart::yoursPath() const
 {
     const auto drawings = static_cast<double>(mYours->drawings);
     double waiting = drawings;
@@ -229,8 +251,19 @@ void WaitChart::paintYours(QPainter &painter, const QPalette &palette) const
         path.lineTo(x, pointAt(0, waiting / drawings).y());
     }
     path.lineTo(pointAt(yearsOf(ShortInteger::Max), waiting / drawings));
+    return path;
+}
+
+void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
+{
+    painter.setPen(curvePen(theoryColour(palette)));
+    painter.drawPath(theoryPath());
+}
+
+void WaitChart::paintYours(QPainter &painter, const QPalette &palette) const
+{
     painter.setPen(curvePen(palette.color(QPalette::WindowText)));
-    painter.drawPath(path);
+    painter.drawPath(yoursPath());
 }
 
 QString WaitChart::description() const

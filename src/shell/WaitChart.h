@@ -10,6 +10,7 @@
 #include <optional>
 
 class QPainter;
+class QPainterPath;
 class QPalette;
 
 // The About box's picture of the wait at whole odds: the share of players
@@ -43,6 +44,8 @@ private:
     void paintMedianLabel(QPainter &painter, const QPalette &palette) const;
     void paintTheory(QPainter &painter, const QPalette &palette) const;
     void paintYours(QPainter &painter, const QPalette &palette) const;
+    [[nodiscard]] QPainterPath theoryPath() const;
+    [[nodiscard]] QPainterPath yoursPath() const;
 
     int mOdds;
     std::optional<OddsTally> mYours;
