@@ -26,6 +26,15 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# warn_if_uncommitted: a package carries its commit's time (SOURCE_DATE_EPOCH)
+# and stands for that commit; says so when the work tree holds something else.
+warn_if_uncommitted() {
+    if [ -n "$(git status --porcelain 2>/dev/null)" ]; then
+        echo "WARNING: uncommitted changes; what is built here is not commit" \
+             "$(git rev-parse --short HEAD), whose time it carries" >&2
+    fi
+}
+
 # build_preset PRESET: configures and builds one CMake preset.
 build_preset() {
     cmake --preset "$1" >/dev/null
