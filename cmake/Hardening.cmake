@@ -25,6 +25,9 @@ if(DRAWMERE_DEBIAN_BUILDFLAGS)
     string(APPEND CMAKE_CXX_FLAGS
            " ${DRAWMERE_DEB_CPPFLAGS} ${DRAWMERE_DEB_CXXFLAGS} -fstack-clash-protection -fcf-protection")
     string(APPEND CMAKE_EXE_LINKER_FLAGS " ${DRAWMERE_DEB_LDFLAGS}")
+    # dpkg-buildflags leaves its file prefix map out where the path has a
+    # space; the package's Build ID must not depend on the folder either way.
+    target_compile_options(drawmere_options INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
     message(STATUS "dpkg-buildflags: ${CMAKE_CXX_FLAGS} / ${CMAKE_EXE_LINKER_FLAGS}")
 endif()
 
