@@ -20,6 +20,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # A 64-bit installer, as the program is, installing into the 64-bit
 # Program Files.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# makensis stores each file's time; CPack writes the options page's file
+# afresh for every installer, so it gets the build's clock first.
+string(APPEND CPACK_NSIS_DEFINES
+       "\n!system 'touch -d @${DRAWMERE_SOURCE_DATE_EPOCH} NSIS.InstallOptions.ini' = 0")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_DISPLAY_NAME Drawmere)

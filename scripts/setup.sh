@@ -2,10 +2,11 @@
 # command needs when they are missing, finds the Debian archive the machine
 # installs from, builds presets and starts the displays the tests use.
 
-# Packages that building Drawmere and its benchmarks needs.
+# Packages that building Drawmere and its benchmarks needs (git: the build
+# takes its clock from the last commit).
 DRAWMERE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-comic-neue libbenchmark-dev libx11-dev libxtst-dev
+    fonts-comic-neue libbenchmark-dev libx11-dev libxtst-dev git
 )
 
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get,
@@ -59,6 +60,15 @@ debian_archive_entries() {
                 END { flush() }' "$list"
         done
     } | grep -E 'debian-archive-keyring|/debian(-security)?/? ' || true
+}
+
+# warn_if_uncommitted: a package carries its commit's time (SOURCE_DATE_EPOCH)
+# and stands for that commit; says so when the work tree holds something else.
+warn_if_uncommitted() {
+    if [ -n "$(git status --porcelain 2>/dev/null)" ]; then
+        echo "WARNING: uncommitted changes; what is built here is not commit" \
+             "$(git rev-parse --short HEAD), whose time it carries" >&2
+    fi
 }
 
 # build_preset PRESET: configures and builds one CMake preset.

@@ -1,15 +1,28 @@
 #!/bin/sh
 # Usage: windows-exe.sh Drawmere.exe drawmere.res
-# The built Windows executable is a GUI program (no console window) and
-# carries exactly the resources of the compiled .rc that tst_resources
-# checks: the three icon images, their group and the version block.
+# The built Windows executable is a GUI program (no console window),
+# hardened, needs no DLLs but Windows' own, and carries exactly the resources
+# of the compiled .rc that tst_resources checks: the three icon images, their
+# group and the version block.
 set -eu
 exe=$1
 res=$2
 fail() { echo "$exe: $*" >&2; exit 1; }
 
-x86_64-w64-mingw32-objdump -p "$exe" | grep -Eq '^Subsystem[[:space:]]+00000002' ||
-    fail "not a Windows GUI program"
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+echo "$headers" | grep -Eq '^Subsystem[[:space:]]+00000002' || fail "not a Windows GUI program"
+
+# Hardened as Windows expects, and reproducible: ASLR with high entropy, DEP,
+# no link time; the stack protector linked in, not a DLL beside the exe.
+for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+    echo "$headers" | grep -Eq "^[[:space:]]+$flag\$" || fail "no $flag"
+done
+echo "$headers" | grep -Eq '^Time/Date stamp[[:space:]]+0$' || fail "a link time is stamped in"
+# MinGW's runtime DLLs (libssp-0, libgcc_s, libstdc++, libwinpthread) and Qt's
+# would have to go beside it; Windows has the rest.
+dlls=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | grep -Ei '^(lib|qt)' || true)
+[ -z "$dlls" ] || fail "needs DLLs beside it: $dlls"
+grep -aq 'stack smashing detected' "$exe" || fail "no stack protector"
 
 # windres writes both as resource scripts; memory flags exist only in .res.
 dir=$(mktemp -d)
@@ -24,4 +37,4 @@ listing=$(wrestool -l "$exe" | sed -n 's/.*\[type=\([a-z_]*\) .*/\1/p' | sort | 
 [ "$listing" = " 1 group_icon
  3 icon
  1 version" ] || fail "wrestool lists: $listing"
-echo "$exe: GUI program carrying the icon and the version block"
+echo "$exe: hardened GUI program carrying the icon and the version block"
