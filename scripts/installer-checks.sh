@@ -66,6 +66,9 @@ check_installed() {
     [ -z "$(find "$PROGRAMS" -iname '*uninstall*')" ] ||
         fail "$MODE: the Start menu holds $(find "$PROGRAMS" -iname '*uninstall*')"
     [ ! -e "$PROGRAMS/Drawmere" ] || fail "$MODE: a Start-menu folder Drawmere"
+    if wine reg query "$REGISTRY_ROOT\\Software\\The Drawmere developers" >/dev/null 2>&1; then
+        fail "$MODE: a registry key $REGISTRY_ROOT\\Software\\The Drawmere developers"
+    fi
 
     local entry size_kb
     entry=$(registry_values "$UNINSTALL_KEY")
@@ -200,4 +203,33 @@ check_dpi_awareness() {
         grep -v -e 'PER_MONITOR_AWARE_V2) failed: COM error 0x57' \
                 -e '^EnableNonClientDpiScaling() failed for HWND .* (Call not implemented.)' || true)
     [ -z "$warnings" ] || fail "Qt warned about DPI awareness: $warnings"
+}
+
+# check_installer_file INSTALLER VERSION: the installer's version block
+# names it, and its manifest asks Windows for no elevation: rights are asked
+# for only when installing for all users.
+check_installer_file() {
+    local installer=$1 version=$2 strings expected
+    strings=$(wrestool -x --raw --type=16 --name=1 "$installer" | strings -el | sed -n '/^StringFileInfo$/,/^VarFileInfo$/p')
+    expected="StringFileInfo
+040904b0
+CompanyName
+The Drawmere developers
+FileDescription
+Drawmere $version installer
+FileVersion
+$version
+LegalCopyright
+Copyright (c) 2026 The Drawmere developers, MIT License
+OriginalFilename
+$(basename "$installer")
+ProductName
+Drawmere
+ProductVersion
+$version
+VarFileInfo"
+    [ "$strings" = "$expected" ] ||
+        fail "$installer: its version block differs: $(diff <(echo "$expected") <(echo "$strings"))"
+    wrestool -x --raw --type=24 --name=1 "$installer" | grep -q '<requestedExecutionLevel level="asInvoker"' ||
+        fail "$installer: its manifest asks for elevation"
 }
