@@ -74,8 +74,9 @@ check_installed() {
     entry=$(registry_values "$UNINSTALL_KEY")
     size_kb=$(du -sk --apparent-size "$INSTALLED" | cut -f1)
     local estimated=$(( $(sed -n 's/^EstimatedSize REG_DWORD //p' <<<"$entry") ))
-    [ "$estimated" -gt $(( size_kb * 9 / 10 )) ] && [ "$estimated" -lt $(( size_kb * 11 / 10 )) ] ||
+    if [ "$estimated" -le $(( size_kb * 9 / 10 )) ] || [ "$estimated" -ge $(( size_kb * 11 / 10 )) ]; then
         fail "$MODE: EstimatedSize $estimated KB for $size_kb KB installed"
+    fi
     local folder=$INSTALLED_WINDOWS
     expected=$(sort <<EOF
 DisplayIcon REG_SZ $folder\\Drawmere.exe
@@ -139,17 +140,22 @@ uninstall() {
     await 60 "the uninstaller" test ! -e "$PROGRAMS/Drawmere.lnk"
 }
 
-# read_only_folder DIR: makes DIR (a Unix path) one the installer cannot
-# write, for as long as the run lasts. Permissions do not stop root, so
-# there the folder is made immutable as well.
+# read_only_folder DIR: makes DIR (a Unix path) an empty folder the
+# installer cannot write, for as long as the run lasts. Permissions do not
+# stop root, so there the folder is made immutable, or where the file
+# system cannot do that, a read-only mount.
 read_only_folder() {
-    mkdir -p "$1"
-    chmod a-w "$1"
-    if touch "$1/.writable" 2>/dev/null; then
-        rm -f "$1/.writable"
-        chattr +i "$1" || fail "cannot make $1 read-only"
-        READ_ONLY_FOLDER=$1
-        on_exit 'chattr -i "$READ_ONLY_FOLDER" 2>/dev/null || true'
+    READ_ONLY_FOLDER=$1
+    mkdir -p "$READ_ONLY_FOLDER"
+    chmod a-w "$READ_ONLY_FOLDER"
+    touch "$READ_ONLY_FOLDER/.writable" 2>/dev/null || return 0
+    rm -f "$READ_ONLY_FOLDER/.writable"
+    if chattr +i "$READ_ONLY_FOLDER" 2>/dev/null; then
+        on_exit 'chattr -i "$READ_ONLY_FOLDER"'
+    elif mount -t tmpfs -o ro tmpfs "$READ_ONLY_FOLDER"; then
+        on_exit 'umount "$READ_ONLY_FOLDER"'
+    else
+        fail "cannot make $READ_ONLY_FOLDER read-only"
     fi
 }
 
@@ -232,4 +238,23 @@ VarFileInfo"
         fail "$installer: its version block differs: $(diff <(echo "$expected") <(echo "$strings"))"
     wrestool -x --raw --type=24 --name=1 "$installer" | grep -q '<requestedExecutionLevel level="asInvoker"' ||
         fail "$installer: its manifest asks for elevation"
+}
+
+# uninstall_with_wizard SHOTS: uninstalls as from Settings: the
+# uninstaller's wizard, Uninstall on its first page, Close on its last.
+# Screenshots go to SHOTS.
+uninstall_with_wizard() {
+    local shots=$1 wizard
+    mkdir -p "$shots"
+    wine "$INSTALLED/Uninstall.exe" >"$shots/wine.log" 2>&1
+    await 60 "the uninstaller's wizard" window_shown '^Drawmere Uninstall *$'
+    wizard=$WINDOW
+    sleep 1
+    import -window root "$shots/confirm.png"
+    press "$wizard" Return
+    await 60 "the uninstaller" test ! -e "$PROGRAMS/Drawmere.lnk"
+    sleep 1
+    import -window root "$shots/done.png"
+    press "$wizard" Return
+    await 20 "the uninstaller's wizard to close" window_gone "$wizard"
 }
