@@ -194,14 +194,18 @@ cancelled_reinstall() {
     [ "$(install_snapshot)" = "$before" ] || fail "$MODE: the cancelled reinstall changed the installation"
 }
 
-# check_dpi_awareness LOG: Qt's log of a Drawmere run (qt.qpa.windows on)
-# shows the process per-monitor DPI aware, with no warning about it but
+# check_dpi_awareness LOG: the log of a Drawmere run (Wine's actctx channel
+# and Qt's qt.qpa.windows on) shows Wine reading the manifest's DPI
+# settings, and the process per-monitor DPI aware, with no warning about it but
 # Wine's own two: Wine 8 knows no per-monitor v2 awareness, so Qt's call for
 # it fails there with "invalid parameter" whatever the manifest says, and
 # Qt's fallback then calls a function Wine has not implemented. (Windows 10
 # 1703 and later answer Qt's call with "access denied", the awareness being
 # set by the manifest already, and Qt takes that as success, silently.)
 check_dpi_awareness() {
+    grep -aq 'actctx:parse_settings_elem got L"dpiAwareness" L"PerMonitorV2"' "$1" ||
+        fail "Wine read no DPI awareness from the manifest: $1"
+    if grep -aq '^[0-9a-f]*:err:actctx' "$1"; then fail "Wine could not read the manifest: $1"; fi
     grep -aq 'qt.qpa.windows: setProcessDpiV2Awareness' "$1" || fail "Qt logged nothing in $1"
     grep -aq 'effective process DPI awareness= 2' "$1" || fail "not per-monitor DPI aware: $1"
     local warnings
