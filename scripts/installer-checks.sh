@@ -262,3 +262,29 @@ uninstall_with_wizard() {
     press "$wizard" Return
     await 20 "the uninstaller's wizard to close" window_gone "$wizard"
 }
+
+# install_with_wizard INSTALLER SHOTS: installs as a user would, keeping
+# what each page offers: Next on the mode page, I Agree, Install, and
+# Finish once the shortcut is there; the installer must end with status 0.
+# Screenshots go to SHOTS.
+install_with_wizard() {
+    local installer=$1 shots=$2 wizard status=0
+    mkdir -p "$shots"
+    wine "$installer" >"$shots/wine.log" 2>&1 &
+    local pid=$!
+    await 60 "the installer's wizard" window_shown '^Drawmere Setup$'
+    wizard=$WINDOW
+    local page
+    for page in mode licence folder; do
+        sleep 1
+        import -window root "$shots/$page.png"
+        press "$wizard" Return
+    done
+    await 60 "the wizard to install" test -e "$PROGRAMS/Drawmere.lnk"
+    sleep 1
+    import -window root "$shots/finish.png"
+    press "$wizard" Return
+    await 20 "the installer to end" process_ended "$pid"
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "$MODE: the installer's wizard ended with status $status"
+}
