@@ -17,20 +17,16 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Drawmere)
 set(CPACK_PACKAGE_EXECUTABLES Drawmere Drawmere)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
-# A 64-bit installer, as the program is, installing into the 64-bit
-# Program Files.
+# The installer is our own NSIS script, cmake/nsis/NSIS.template.in (CPack
+# looks for it on the module path): per user or per machine, upgrades in
+# place, its own Add/Remove Programs entry. A 64-bit installer, as the
+# program is, installing for all users into the 64-bit Program Files.
+list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# makensis stores each file's time; CPack writes the options page's file
-# afresh for every installer, so it gets the build's clock first.
-string(APPEND CPACK_NSIS_DEFINES
-       "\n!system 'touch -d @${DRAWMERE_SOURCE_DATE_EPOCH} NSIS.InstallOptions.ini' = 0")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_DISPLAY_NAME Drawmere)
 set(CPACK_NSIS_PACKAGE_NAME Drawmere)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Drawmere.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/drawmere.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/drawmere.ico)
 set(CPACK_NSIS_URL_INFO_ABOUT https://github.com/drawmere/drawmere)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 include(CPack)

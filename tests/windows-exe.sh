@@ -3,7 +3,8 @@
 # The built Windows executable is a GUI program (no console window),
 # hardened, needs no DLLs but Windows' own, and carries exactly the resources
 # of the compiled .rc that tst_resources checks: the three icon images, their
-# group and the version block.
+# group and the version block; and the application manifest read back out of
+# it says what exe_manifest.py wants.
 set -eu
 exe=$1
 res=$2
@@ -29,7 +30,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 x86_64-w64-mingw32-windres -i "$exe" -O rc -o "$dir/exe.rc"
 x86_64-w64-mingw32-windres -i "$res" -O rc -o "$dir/res.rc"
-sed -i 's/ MOVEABLE DISCARDABLE$//' "$dir/res.rc"
+sed -i 's/ MOVEABLE\( PURE\)\? DISCARDABLE$//' "$dir/res.rc"
 diff -u "$dir/res.rc" "$dir/exe.rc" >&2 || fail "resources differ from $res"
 
 # A second reader, icoutils', sees the same: three icons, a group, a version.
@@ -37,4 +38,8 @@ listing=$(wrestool -l "$exe" | sed -n 's/.*\[type=\([a-z_]*\) .*/\1/p' | sort | 
 [ "$listing" = " 1 group_icon
  3 icon
  1 version" ] || fail "wrestool lists: $listing"
-echo "$exe: hardened GUI program carrying the icon and the version block"
+# The manifest, RT_MANIFEST (24) with id 1, which wrestool lists without a
+# type name, and so not above.
+wrestool -x --raw --type=24 --name=1 "$exe" >"$dir/manifest.xml"
+/usr/bin/python3 "$(dirname "$0")/exe_manifest.py" "$dir/manifest.xml" || fail "wrong manifest"
+echo "$exe: hardened GUI program carrying the icon, the version block and its manifest"
