@@ -166,30 +166,38 @@ another_window() {
     [ -n "$WINDOW" ]
 }
 
+# wizard_to_folder_page INSTALLER SHOTS: starts INSTALLER's wizard and goes
+# with Return through the mode and licence pages to the folder page, the
+# last before Install, taking a screenshot of each page into SHOTS. Sets
+# WIZARD to the wizard's window and WIZARD_PID to its process.
+wizard_to_folder_page() {
+    local installer=$1 shots=$2 page
+    mkdir -p "$shots"
+    wine "$installer" >"$shots/wine.log" 2>&1 &
+    WIZARD_PID=$!
+    await 60 "the installer's wizard" window_shown '^Drawmere Setup$'
+    WIZARD=$WINDOW
+    for page in mode licence folder; do
+        sleep 1
+        import -window root "$shots/$page.png"
+        [ "$page" = folder ] || press "$WIZARD" Return
+    done
+}
+
 # cancelled_reinstall INSTALLER SHOTS: starts INSTALLER with its wizard over
 # the installed copy, goes on to the folder page (the last before Install),
 # cancels there and confirms; the installer must end with status 1 and
 # leave the installation exactly as it was. Screenshots go to SHOTS.
 cancelled_reinstall() {
-    local installer=$1 shots=$2 before wizard status=0
-    mkdir -p "$shots"
+    local installer=$1 shots=$2 before status=0
     before=$(install_snapshot)
-    wine "$installer" >"$shots/wine.log" 2>&1 &
-    local pid=$!
-    await 60 "the installer's wizard" window_shown '^Drawmere Setup$'
-    wizard=$WINDOW
-    local page
-    for page in mode licence folder; do
-        sleep 1
-        import -window root "$shots/$page.png"
-        [ "$page" = folder ] || press "$wizard" Return
-    done
-    press "$wizard" Escape
-    await 20 "the box asking to confirm the cancel" another_window '^Drawmere Setup$' "$wizard"
+    wizard_to_folder_page "$installer" "$shots"
+    press "$WIZARD" Escape
+    await 20 "the box asking to confirm the cancel" another_window '^Drawmere Setup$' "$WIZARD"
     import -window root "$shots/confirm.png"
     press "$WINDOW" Return
-    await 20 "the cancelled installer to end" process_ended "$pid"
-    wait "$pid" || status=$?
+    await 20 "the cancelled installer to end" process_ended "$WIZARD_PID"
+    wait "$WIZARD_PID" || status=$?
     [ "$status" -eq 1 ] || fail "$MODE: the cancelled installer ended with status $status"
     [ "$(install_snapshot)" = "$before" ] || fail "$MODE: the cancelled reinstall changed the installation"
 }
@@ -268,23 +276,14 @@ uninstall_with_wizard() {
 # Finish once the shortcut is there; the installer must end with status 0.
 # Screenshots go to SHOTS.
 install_with_wizard() {
-    local installer=$1 shots=$2 wizard status=0
-    mkdir -p "$shots"
-    wine "$installer" >"$shots/wine.log" 2>&1 &
-    local pid=$!
-    await 60 "the installer's wizard" window_shown '^Drawmere Setup$'
-    wizard=$WINDOW
-    local page
-    for page in mode licence folder; do
-        sleep 1
-        import -window root "$shots/$page.png"
-        press "$wizard" Return
-    done
+    local installer=$1 shots=$2 status=0
+    wizard_to_folder_page "$installer" "$shots"
+    press "$WIZARD" Return
     await 60 "the wizard to install" test -e "$PROGRAMS/Drawmere.lnk"
     sleep 1
     import -window root "$shots/finish.png"
-    press "$wizard" Return
-    await 20 "the installer to end" process_ended "$pid"
-    wait "$pid" || status=$?
+    press "$WIZARD" Return
+    await 20 "the installer to end" process_ended "$WIZARD_PID"
+    wait "$WIZARD_PID" || status=$?
     [ "$status" -eq 0 ] || fail "$MODE: the installer's wizard ended with status $status"
 }
