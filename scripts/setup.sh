@@ -8,6 +8,20 @@ DRAWMERE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-comic-neue libbenchmark-dev libx11-dev libxtst-dev git
 )
+# What each script needs besides: the tests' desktop (X, Wayland, the
+# accessibility bus, Orca), the fuzz targets, the Debian package and its
+# checks, the Windows build and Wine.
+DRAWMERE_TEST_PACKAGES=(
+    locales xvfb xauth binutils-mingw-w64-x86-64 gzip desktop-file-utils appstream at-spi2-core
+    dbus python3-gi gir1.2-atspi-2.0 xdotool x11-utils orca speech-dispatcher weston qt6-wayland
+)
+DRAWMERE_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+DRAWMERE_DEB_PACKAGES=(dpkg-dev file binutils lintian devscripts python3)
+DRAWMERE_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils wine wine64 fonts-wine
+    nsis icoutils unzip xvfb xauth openbox x11-utils xdotool imagemagick desktop-file-utils
+    appstream python3 e2fsprogs
+)
 
 # ensure_packages PACKAGE...: installs those not yet installed, with apt-get,
 # through sudo when not root.
