@@ -7,8 +7,10 @@
 # Debian repack removed the library the Windows plugin uses for it; Direct2D
 # stays on, as without it no GUI program links (the Windows plugin still
 # refers to the DirectWrite font database that only that feature builds).
+# Relocatable, Qt finds its plugins and qt.conf beside the program rather
+# than in the build's prefix, whose path then stays out of the exe.
 QT_MINGW_OPTIONS=(
-    -release -static -nomake examples -nomake tests
+    -release -static -nomake examples -nomake tests -feature-relocatable
     -no-dbus -no-opengl -no-icu -no-libjpeg
     -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng
     -no-feature-sql -no-feature-network -no-feature-printsupport
@@ -104,6 +106,15 @@ use_qt_mingw() {
         build_qt_mingw "$version" "$prefix" "$cache"
     ) 9>"$cache/qt.lock"
     export DRAWMERE_QT_MINGW=$prefix
+    # A build folder configured with another Qt for MinGW-w64 would go on
+    # finding that one: its CMake cache goes, and the build starts afresh.
+    local cache_file
+    for cache_file in build/*/CMakeCache.txt; do
+        if grep -q -- '-mingw-[0-9a-f]*/lib/cmake/Qt6$' "$cache_file" 2>/dev/null &&
+            ! grep -qF "$prefix/lib/cmake/Qt6" "$cache_file"; then
+            rm "$cache_file"
+        fi
+    done
     echo "Qt for MinGW-w64: $prefix" >&2
 }
 
@@ -121,12 +132,19 @@ build_qt_mingw() {
         fetch_qt_source "$version" "$work"
         local source
         source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+        # The same Qt wherever and whenever it is built: source paths (in
+        # Qt's assertions) relative to the build folder, and the times that
+        # rcc and the compiler write taken from the source package.
+        local same_everywhere=-ffile-prefix-map=$work/=
+        export SOURCE_DATE_EPOCH
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -STimestamp)
         rm -rf "$prefix.partial"
         mkdir "$work/build"
         cd "$work/build"
         "$source/configure" -prefix "$prefix.partial" "${QT_MINGW_OPTIONS[@]}" \
             -xplatform win32-g++ -qt-host-path /usr -- \
             -DCMAKE_TOOLCHAIN_FILE="$DRAWMERE_ROOT/cmake/mingw-w64.cmake" \
+            -DCMAKE_C_FLAGS="$same_everywhere" -DCMAKE_CXX_FLAGS="$same_everywhere" \
             -DQT_HOST_PATH_CMAKE_DIR="$QT_MINGW_HOST_CMAKE_DIR"
         cmake --build . --parallel "$(nproc)"
         cmake --install .
