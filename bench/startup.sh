@@ -11,6 +11,7 @@ runs=${1:-21}
 bin=build/release
 
 source scripts/setup.sh
+source bench/median.sh
 if [ -z "${DISPLAY:-}" ]; then
     start_xvfb
     export DISPLAY=$XVFB_DISPLAY
@@ -24,7 +25,6 @@ for _ in $(seq "$runs"); do
     "$bin/bench/wait_for_map" "$bin/bench/minimal_box" >>"$minimal" 2>/dev/null
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 d_ms=$(cut -d' ' -f1 "$drawmere" | median)
 m_ms=$(cut -d' ' -f1 "$minimal" | median)
 d_kib=$(cut -d' ' -f2 "$drawmere" | median)

@@ -53,12 +53,30 @@ start_wine() {
     # The message boxes ask for Tahoma, which Debian's Wine ships but does
     # not offer to programs until it is in the prefix's Fonts folder.
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    keep_wine_desktop
+}
+
+# keep_wine_desktop: Wine ends its desktop process (explorer.exe /desktop)
+# a second after the last program on the desktop ends, and a program that
+# starts while it is ending waits 10 s for the next one. A command prompt
+# that waits for input on a pipe this script holds open uses the desktop for
+# the whole run; stop_wine closes the pipe.
+keep_wine_desktop() {
+    local pipe=$WINE_SESSION/desktop-keeper
+    mkfifo "$pipe"
+    wine cmd.exe <"$pipe" >"$pipe.log" 2>&1 &
+    exec {WINE_KEEPER_FD}>"$pipe"
+    await 30 "the command prompt that keeps Wine's desktop" test -s "$pipe.log"
 }
 
 # stop_wine: ends every program of this run's prefix, its server and the
 # window manager, and removes the prefix; the X server goes after it.
 stop_wine() {
     # Only this run's server: before the prefix is made, there is none.
+    if [ -n "${WINE_KEEPER_FD:-}" ]; then
+        exec {WINE_KEEPER_FD}>&-
+        WINE_KEEPER_FD=
+    fi
     if [ "${WINEPREFIX:-}" = "$WINE_SESSION/prefix" ]; then
         wineserver -k 2>/dev/null || true
     fi

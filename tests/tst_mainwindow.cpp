@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDebug>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -166,14 +167,24 @@ void TestMainWindow::layout()
     QCOMPARE(control->property("text").toString(), text);
 
     const QFont font = control->font();
-    QCOMPARE(font.families(), (QStringList{"Comic Sans MS", "Comic Neue"}));
     QCOMPARE(font.pointSize(), 24);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    // Comic Sans MS where installed, else Comic Neue, else a sans serif;
+    // a family that is not installed is asked for only when neither is.
+    const bool comicSans = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
+    const bool comicNeue = QFontDatabase::hasFamily(QStringLiteral("Comic Neue"));
     const QString resolved = QFontInfo(font).family();
-    QVERIFY2(resolved == QStringLiteral("Comic Sans MS") || resolved == QStringLiteral("Comic Neue")
-                 || QFontInfo(font).styleHint() == QFont::SansSerif,
-             qPrintable(resolved));
+    if (comicSans) {
+        QCOMPARE(font.families().first(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(resolved, QStringLiteral("Comic Sans MS"));
+    } else if (comicNeue) {
+        QCOMPARE(font.families(), QStringList{QStringLiteral("Comic Neue")});
+        QCOMPARE(resolved, QStringLiteral("Comic Neue"));
+    } else {
+        QCOMPARE(font.families(), (QStringList{"Comic Sans MS", "Comic Neue"}));
+        QCOMPARE(QFontInfo(font).styleHint(), QFont::SansSerif);
+    }
 }
 
 void TestMainWindow::fixedSizeCentredWindow()

@@ -8,9 +8,13 @@
 #include "WaitChart.h"
 #include "WaitTheory.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -21,10 +25,23 @@ constexpr int ButtonHeight = 81;
 constexpr QSize ClientSize(283, 327);
 constexpr QRect OddsBoxGeometry(ControlLeft, 8, ControlWidth, 49);
 
+// Comic Sans MS, or where it is missing its look-alike Comic Neue. Only
+// installed families are asked for: one that Qt cannot find makes it read
+// the styles of every installed font before the first message shows (about
+// 20 ms under Wine, which has no Comic Sans MS).
+QStringList controlFamilies()
+{
+    const QStringList wanted{QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")};
+    QStringList installed;
+    std::copy_if(wanted.cbegin(), wanted.cend(), std::back_inserter(installed),
+                 [](const QString &family) { return QFontDatabase::hasFamily(family); });
+    return installed.isEmpty() ? wanted : installed;
+}
+
 QFont controlFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    font.setFamilies(controlFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(24);
     font.setWeight(QFont::Normal);
