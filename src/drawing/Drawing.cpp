@@ -62,6 +62,27 @@ DrawingOutcome outcomeOf(const DrawingFields &fields, bool won)
     return {};
 }
 
+// The chance number, then entries until one matches. The counters are
+// drawn in a copy of fields that no service can reach, so they stay in
+// registers from one draw to the next; the copy goes back to fields
+// however the draws end.
+void drawUntilMatch(DrawingServices &services, ConvertedOdds &odds, DrawingFields &fields)
+{
+    struct WrittenBack
+    {
+        DrawingFields &fields;
+        DrawingFields drawn;
+        ~WrittenBack() { fields = drawn; }
+    } counters{fields, fields};
+    DrawingFields &drawn = counters.drawn;
+    drawn.ChanceNumber = drawNumber(services, odds);
+    do {
+        drawn.EntryNumber = drawNumber(services, odds);
+        // Counted before compared: a 32768th entry overflows unseen.
+        drawn.EntryCount = ShortIncrement(drawn.EntryCount);
+    } while (drawn.EntryNumber != drawn.ChanceNumber);
+}
+
 } // namespace
 
 void RunDrawing(DrawingServices &services, DrawingFields &fields)
@@ -71,12 +92,7 @@ void RunDrawing(DrawingServices &services, DrawingFields &fields)
     bool won = false;
     try {
         services.seedRandom(services.secondsSinceMidnight());
-        fields.ChanceNumber = drawNumber(services, odds);
-        do {
-            fields.EntryNumber = drawNumber(services, odds);
-            // Counted before compared: a 32768th entry overflows unseen.
-            fields.EntryCount = ShortIncrement(fields.EntryCount);
-        } while (fields.EntryNumber != fields.ChanceNumber);
+        drawUntilMatch(services, odds, fields);
         reportWin(services, fields);
         won = true;
     } catch (const RuntimeError &) {
