@@ -23,7 +23,7 @@ public:
     {
     }
 
-    QString oddsText() override { return mOdds; }
+    const QString &oddsText() override { return mOdds; }
     float secondsSinceMidnight() override { return mSeed; }
     void seedRandom(float seed) override { mGenerator.SeedRandom(seed); }
     float nextRandom() override { return mGenerator.NextRandom(); }
