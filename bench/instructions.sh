@@ -8,12 +8,18 @@
 # machine that runs the same build. Prints them and their ratio. Build the
 # release preset first.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 drawings=${1:-10}
 program=build/release/bench/drawing_instructions
 
+if ! [[ $drawings =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: bench/instructions.sh [DRAWINGS], DRAWINGS a whole number from 1" >&2
+    exit 2
+fi
+
 if ! command -v valgrind >/dev/null; then
-    echo "instructions.sh: valgrind is not installed" >&2
+    echo "instructions.sh: valgrind is not installed (apt-get install valgrind)" >&2
     exit 1
 fi
 if [ ! -x "$program" ]; then
@@ -26,7 +32,12 @@ trap 'rm -rf "$work"' EXIT
 
 # The instructions a run of the program executed in all.
 counted() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/out" "$program" "$@" 2>/dev/null
+    if ! valgrind --tool=callgrind --callgrind-out-file="$work/out" "$program" "$@" \
+        2>"$work/log"; then
+        cat "$work/log" >&2
+        echo "instructions.sh: drawing_instructions $* failed" >&2
+        exit 1
+    fi
     awk '$1 == "summary:" { print $2 }' "$work/out"
 }
 
