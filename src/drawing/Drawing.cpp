@@ -15,7 +15,8 @@ constexpr double EntriesPerYear = 365.0;
 // as every draw of a drawing comes here.
 inline ShortInteger drawNumber(DrawingServices &services, ConvertedOdds &odds)
 {
-    const float random = services.nextRandom();
+    // Widened while the odds are fetched, rather than after.
+    const double random = services.nextRandom();
     const double value = odds.valueOf(services.oddsText());
     // No floating fault can arise here, so no flags are read: converted odds
     // are finite, and a finite value times a random value at least 0 and
@@ -23,7 +24,7 @@ inline ShortInteger drawNumber(DrawingServices &services, ConvertedOdds &odds)
     // generator ever to give a value outside that range, any fault would
     // leave an infinity or NaN, which the 16-bit range test raises as
     // overflow: the same failure.
-    return RealFloorToShort(value * static_cast<double>(random) + DrawOffset);
+    return RealFloorToShort(value * random + DrawOffset);
 }
 
 void reportWin(DrawingServices &services, DrawingFields &fields)
@@ -76,6 +77,9 @@ void drawUntilMatch(DrawingServices &services, ConvertedOdds &odds, DrawingField
     } counters{fields, fields};
     DrawingFields &drawn = counters.drawn;
     drawn.ChanceNumber = drawNumber(services, odds);
+    // Two draws a turn: a turn's jump back costs as much as a draw's
+    // arithmetic, beside the two calls every draw makes.
+#pragma GCC unroll 2
     do {
         drawn.EntryNumber = drawNumber(services, odds);
         // Counted before compared: a 32768th entry overflows unseen.

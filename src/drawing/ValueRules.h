@@ -18,10 +18,12 @@
 
 // The greatest whole number not above value. Every draw of a drawing comes
 // here, and at odds of at least 0 every draw is at least 1, where
-// truncation is the floor: that case is inline, two tests and a cast.
+// truncation is the floor: that case is inline, two tests and a cast. (A
+// value past the first test is no NaN, so the second is put the way that
+// reads the bound from memory, not into a register first.)
 [[nodiscard]] inline ShortInteger RealFloorToShort(double value)
 {
-    if (value >= 1.0 && value < ShortInteger::Max + 1.0) [[likely]]
+    if (value >= 1.0 && !(value >= ShortInteger::Max + 1.0)) [[likely]]
         return ShortInteger(static_cast<std::int16_t>(value));
     return RealFloorToShortInFull(value);
 }
