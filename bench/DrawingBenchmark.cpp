@@ -8,64 +8,17 @@
 // BM_LongOddsDrawing: the same failing drawing at the longest texts the odds
 // box holds that still read as 30000.
 #include "Drawing.h"
-#include "DrawingServices.h"
-#include "RandomGenerator.h"
+#include "FailingDrawing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <utility>
-
 namespace {
-
-constexpr int LongestWin = 32767;
-
-class BenchServices : public DrawingServices
-{
-public:
-    explicit BenchServices(float seed, QString odds = QStringLiteral("30000"))
-        : mOdds(std::move(odds)), mSeed(seed)
-    {
-    }
-
-    QString oddsText() override { return mOdds; }
-    float secondsSinceMidnight() override { return mSeed; }
-    void seedRandom(float seed) override { mGenerator.SeedRandom(seed); }
-    float nextRandom() override { return mGenerator.NextRandom(); }
-    void showMessage(const QString &text) override { mLastMessage = text; }
-
-    [[nodiscard]] const QString &lastMessage() const { return mLastMessage; }
-
-private:
-    QString mOdds;
-    float mSeed;
-    RandomGenerator mGenerator;
-    QString mLastMessage;
-};
-
-// About one seed in three gives a drawing that never wins at 1 in 30000.
-float failingSeed()
-{
-    for (float seed = 0.0f; seed < 1000.0f; seed += 1.0f) {
-        BenchServices services(seed);
-        DrawingFields fields;
-        RunDrawing(services, fields);
-        if (fields.EntryCount.value() == LongestWin)
-            return seed;
-    }
-    std::fputs("no failing seed below 1000\n", stderr);
-    std::abort();
-}
-
-const float FailingSeed = failingSeed();
 
 void runFailingDrawings(benchmark::State &state, const QString &odds)
 {
     // Held as the literal "30000" is, without a reference count, so that
     // the drawings differ in nothing but the text.
-    BenchServices services(FailingSeed, QString::fromRawData(odds.constData(), odds.size()));
+    BenchServices services(FailingSeed(), QString::fromRawData(odds.constData(), odds.size()));
     DrawingFields fields;
     for (auto _ : state) {
         RunDrawing(services, fields);
@@ -94,20 +47,9 @@ void BM_LongOddsDrawing(benchmark::State &state, const QString &odds)
 void BM_BareLoop(benchmark::State &state)
 {
     RandomGenerator generator;
-    const double odds = 30000.0;
-    for (auto _ : state) {
-        generator.SeedRandom(FailingSeed);
-        const auto chance = static_cast<int>(std::floor(odds * generator.NextRandom() + 1.0));
-        int count = 0;
-        int matches = 0;
-        while (count < LongestWin) {
-            const auto entry = static_cast<int>(std::floor(odds * generator.NextRandom() + 1.0));
-            ++count;
-            matches += entry == chance;
-        }
-        benchmark::DoNotOptimize(matches);
-        benchmark::DoNotOptimize(count);
-    }
+    const float seed = FailingSeed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareDraws(generator, seed));
     state.SetItemsProcessed(state.iterations() * (LongestWin + 1));
 }
 

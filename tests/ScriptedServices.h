@@ -32,7 +32,7 @@ public:
     // The odds box cannot be read.
     bool oddsFails = false;
 
-    QString oddsText() override
+    const QString &oddsText() override
     {
         calls << QStringLiteral("odds");
         if (oddsFails)

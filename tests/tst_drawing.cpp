@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -38,20 +39,29 @@ const QString TrailingZeros = QStringLiteral("30000.") + QString(32761, u'0');
 const QString WordAtTheEnd = QStringLiteral("30000.") + QString(32760, u'0') + u'x';
 
 // Hands out the odds texts in turn, one for each fetch (the last repeated),
-// each in storage of its own.
+// each in storage of its own; or, inPlace, all through the one string it
+// keeps, its characters rewritten for each fetch, as a window keeps the
+// text it read last.
 class ChangingOdds : public ScriptedServices
 {
 public:
     QStringList texts;
+    bool inPlace = false;
 
-    QString oddsText() override
+    const QString &oddsText() override
     {
         static_cast<void>(ScriptedServices::oddsText());
-        return texts.at(qMin(mFetch++, texts.size() - 1));
+        const QString &next = texts.at(qMin(mFetch++, texts.size() - 1));
+        if (!inPlace)
+            return next;
+        mKept.resize(next.size());
+        std::copy(next.cbegin(), next.cend(), mKept.begin());
+        return mKept;
     }
 
 private:
     qsizetype mFetch = 0;
+    QString mKept;
 };
 
 // Odds 2: r below 0.5 draws 1, from 0.5 draws 2. The winning number is 1
@@ -231,22 +241,27 @@ void TestDrawing::failureKeepsFieldsAtTheError()
 void TestDrawing::changedOddsConvertedAgain_data()
 {
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("inPlace");
     QTest::addColumn<QList<float>>("randoms");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<DrawingFields>("fields");
 
     // Each would win at the first entry, were the first text's value kept.
-    QTest::newRow("2, then 40000: too large")
-        << QStringList{"2", "40000"} << QList<float>{0.9f} << FailureMessages
-        << fieldsOf(2, 0, 0, 0);
-    QTest::newRow("30000, then 40000 of the same length")
-        << QStringList{"30000", "40000"} << QList<float>{0.9f} << FailureMessages
-        << fieldsOf(27000, 0, 0, 0);
-    QTest::newRow("2, then a word") << QStringList{"2", "word"} << QList<float>{0.9f}
-                                    << FailureMessages << fieldsOf(2, 0, 0, 0);
-    QTest::newRow("2, then 4: a later win")
-        << QStringList{"2", "4"} << QList<float>{0.5f, 0.5f, 0.25f} << winMessages(2, 2, 0)
-        << fieldsOf(2, 2, 2, 0);
+    for (const bool inPlace : {false, true}) {
+        const char *const where = inPlace ? ", rewritten in place" : "";
+        QTest::addRow("2, then 40000: too large%s", where)
+            << QStringList{"2", "40000"} << inPlace << QList<float>{0.9f} << FailureMessages
+            << fieldsOf(2, 0, 0, 0);
+        QTest::addRow("30000, then 40000 of the same length%s", where)
+            << QStringList{"30000", "40000"} << inPlace << QList<float>{0.9f} << FailureMessages
+            << fieldsOf(27000, 0, 0, 0);
+        QTest::addRow("2, then a word%s", where)
+            << QStringList{"2", "word"} << inPlace << QList<float>{0.9f} << FailureMessages
+            << fieldsOf(2, 0, 0, 0);
+        QTest::addRow("2, then 4: a later win%s", where)
+            << QStringList{"2", "4"} << inPlace << QList<float>{0.5f, 0.5f, 0.25f}
+            << winMessages(2, 2, 0) << fieldsOf(2, 2, 2, 0);
+    }
 }
 
 // A drawing fetches the odds for every draw; a text changed between two
@@ -254,12 +269,14 @@ void TestDrawing::changedOddsConvertedAgain_data()
 void TestDrawing::changedOddsConvertedAgain()
 {
     QFETCH(QStringList, texts);
+    QFETCH(bool, inPlace);
     QFETCH(QList<float>, randoms);
     QFETCH(QStringList, messages);
     QFETCH(DrawingFields, fields);
 
     ChangingOdds services;
     services.texts = texts;
+    services.inPlace = inPlace;
     services.randoms = randoms;
     DrawingFields drawn;
     RunDrawing(services, drawn);

@@ -5,8 +5,10 @@
 #include "TextToReal.h"
 #include "ValueRules.h"
 
-double ConvertedOdds::convert(const QString &text)
+double ConvertedOdds::valueOfOther(const QString &text)
 {
+    if (mConvertedSize >= 0 && text == mText)
+        return mValue;
     // The general number reader may raise floating flags; they decide a
     // fault here, once for each text converted.
     ClearFloatFlags();
@@ -14,6 +16,6 @@ double ConvertedOdds::convert(const QString &text)
     CheckFloatFault(value);
     mText = text;
     mValue = value;
-    mConverted = true;
+    mConvertedSize = text.size();
     return value;
 }

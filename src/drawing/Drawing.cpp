@@ -15,7 +15,8 @@ constexpr double EntriesPerYear = 365.0;
 // as every draw of a drawing comes here.
 inline ShortInteger drawNumber(DrawingServices &services, ConvertedOdds &odds)
 {
-    const float random = services.nextRandom();
+    // Widened while the odds are fetched, rather than after.
+    const double random = services.nextRandom();
     const double value = odds.valueOf(services.oddsText());
     // No floating fault can arise here, so no flags are read: converted odds
     // are finite, and a finite value times a random value at least 0 and
@@ -23,7 +24,7 @@ inline ShortInteger drawNumber(DrawingServices &services, ConvertedOdds &odds)
     // generator ever to give a value outside that range, any fault would
     // leave an infinity or NaN, which the 16-bit range test raises as
     // overflow: the same failure.
-    return RealFloorToShort(value * static_cast<double>(random) + DrawOffset);
+    return RealFloorToShort(value * random + DrawOffset);
 }
 
 void reportWin(DrawingServices &services, DrawingFields &fields)
@@ -62,6 +63,30 @@ DrawingOutcome outcomeOf(const DrawingFields &fields, bool won)
     return {};
 }
 
+// The chance number, then entries until one matches. The counters are
+// drawn in a copy of fields that no service can reach, so they stay in
+// registers from one draw to the next; the copy goes back to fields
+// however the draws end.
+void drawUntilMatch(DrawingServices &services, ConvertedOdds &odds, DrawingFields &fields)
+{
+    struct WrittenBack
+    {
+        DrawingFields &fields;
+        DrawingFields drawn;
+        ~WrittenBack() { fields = drawn; }
+    } counters{fields, fields};
+    DrawingFields &drawn = counters.drawn;
+    drawn.ChanceNumber = drawNumber(services, odds);
+    // Two draws a turn: a turn's jump back costs as much as a draw's
+    // arithmetic, beside the two calls every draw makes.
+#pragma GCC unroll 2
+    do {
+        drawn.EntryNumber = drawNumber(services, odds);
+        // Counted before compared: a 32768th entry overflows unseen.
+        drawn.EntryCount = ShortIncrement(drawn.EntryCount);
+    } while (drawn.EntryNumber != drawn.ChanceNumber);
+}
+
 } // namespace
 
 void RunDrawing(DrawingServices &services, DrawingFields &fields)
@@ -71,12 +96,7 @@ void RunDrawing(DrawingServices &services, DrawingFields &fields)
     bool won = false;
     try {
         services.seedRandom(services.secondsSinceMidnight());
-        fields.ChanceNumber = drawNumber(services, odds);
-        do {
-            fields.EntryNumber = drawNumber(services, odds);
-            // Counted before compared: a 32768th entry overflows unseen.
-            fields.EntryCount = ShortIncrement(fields.EntryCount);
-        } while (fields.EntryNumber != fields.ChanceNumber);
+        drawUntilMatch(services, odds, fields);
         reportWin(services, fields);
         won = true;
     } catch (const RuntimeError &) {

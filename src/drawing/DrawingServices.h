@@ -14,8 +14,10 @@ class DrawingServices
 public:
     virtual ~DrawingServices() = default;
 
-    // The odds box's current text; may raise RuntimeError.
-    [[nodiscard]] virtual QString oddsText() = 0;
+    // The odds box's current text, good until the next call; may raise
+    // RuntimeError. A reference, so that a draw, which fetches it every
+    // time, neither copies nor releases a string.
+    [[nodiscard]] virtual const QString &oddsText() = 0;
     [[nodiscard]] virtual float secondsSinceMidnight() = 0;
     virtual void seedRandom(float seed) = 0;
     // A value at least 0 and below 1.

@@ -56,6 +56,11 @@ void RaiseOverflow()
     throw RuntimeError(RuntimeError::Kind::Overflow);
 }
 
+ShortInteger RealFloorToShortInFull(double value)
+{
+    return toShortChecked(std::floor(value));
+}
+
 ShortInteger RealRoundToShort(double value)
 {
     // nearbyint rounds to even under the default rounding mode, which the

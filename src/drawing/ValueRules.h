@@ -13,16 +13,19 @@
 // Raises overflow; kept out of line so the checks below stay small.
 [[noreturn]] void RaiseOverflow();
 
+// RealFloorToShort for any value, out of line.
+[[nodiscard]] ShortInteger RealFloorToShortInFull(double value);
+
 // The greatest whole number not above value. Every draw of a drawing comes
-// here, so it is inline and takes the floor by hand: the range test (which
-// NaN fails too) makes truncation safe, and stepping down from above turns
-// it into the floor.
+// here, and at odds of at least 0 every draw is at least 1, where
+// truncation is the floor: that case is inline, two tests and a cast. (A
+// value past the first test is no NaN, so the second is put the way that
+// reads the bound from memory, not into a register first.)
 [[nodiscard]] inline ShortInteger RealFloorToShort(double value)
 {
-    if (!(value >= ShortInteger::Min && value < ShortInteger::Max + 1.0))
-        RaiseOverflow();
-    const auto truncated = static_cast<std::int16_t>(value);
-    return ShortInteger(static_cast<std::int16_t>(truncated - (truncated > value ? 1 : 0)));
+    if (value >= 1.0 && !(value >= ShortInteger::Max + 1.0)) [[likely]]
+        return ShortInteger(static_cast<std::int16_t>(value));
+    return RealFloorToShortInFull(value);
 }
 
 // The nearest whole number, an exact half going to the even neighbour.

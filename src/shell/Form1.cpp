@@ -126,9 +126,10 @@ void Form1::Command2_Click()
     End();
 }
 
-QString Form1::oddsText()
+const QString &Form1::oddsText()
 {
-    return ChanceTXT->text();
+    mOddsText = ChanceTXT->text();
+    return mOddsText;
 }
 
 float Form1::secondsSinceMidnight()

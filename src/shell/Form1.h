@@ -40,7 +40,7 @@ private:
     QLineEdit *makeOddsBox();
     QPushButton *makeButton(const QString &name, const QString &caption, int top);
 
-    QString oddsText() override;
+    const QString &oddsText() override;
     float secondsSinceMidnight() override;
     void seedRandom(float seed) override;
     float nextRandom() override;
@@ -55,6 +55,8 @@ private:
     QPushButton *const Command2;
     DrawingFields mFields;
     DrawingTally mTally;
+    // The odds box's text as last fetched.
+    QString mOddsText;
     RandomGenerator mGenerator;
     bool mCentred = false;
 };
