@@ -74,21 +74,25 @@ class Speech:
 
     def expect(self, *expected, exact=True, seconds=STEP_SECONDS):
         """Waits until Orca has said each of expected, in order, since the
-        last call; key echoes between them are allowed, and with exact=False
-        anything else too."""
+        last call, and returns what it said up to the last of them; key
+        echoes between them are allowed, and with exact=False anything else
+        too. What Orca said after the last stays for the next call, however
+        far it got ahead of the test (as it does on a busy machine)."""
         deadline = time.monotonic() + seconds
         with self._changed:
             while True:
-                heard = [u for u in self.said[self._heard:] if not self._echo(u)]
-                if heard[:len(expected)] == list(expected) or (
-                        not exact and _in_order(expected, heard)):
-                    self._heard = len(self.said)
-                    return heard
-                if exact and heard and list(expected[:len(heard)]) != heard[:len(expected)]:
-                    raise Failure(f'Orca said {heard}, expected {list(expected)}')
+                heard = [(index, utterance) for index, utterance in enumerate(self.said)
+                         if index >= self._heard and not self._echo(utterance)]
+                end = _end_of(expected, heard, exact)
+                if end is not None:
+                    self._heard = end
+                    return [utterance for index, utterance in heard if index < end]
+                said = [utterance for _, utterance in heard]
+                if exact and said and list(expected[:len(said)]) != said[:len(expected)]:
+                    raise Failure(f'Orca said {said}, expected {list(expected)}')
                 left = deadline - time.monotonic()
                 if left <= 0:
-                    raise Failure(f'Orca said {heard}, expected {list(expected)}')
+                    raise Failure(f'Orca said {said}, expected {list(expected)}')
                 self._changed.wait(left)
 
     @staticmethod
@@ -96,9 +100,21 @@ class Speech:
         return utterance.lower() in ('tab', 'return')
 
 
-def _in_order(expected, heard):
-    rest = iter(heard)
-    return all(any(item == u for u in rest) for item in expected)
+def _end_of(expected, heard, exact):
+    """Where in Orca's utterances the last of expected was said (one past
+    it), or None while they have not all been said; heard holds the
+    utterances since the last step, each with its place."""
+    if exact:
+        said = [utterance for _, utterance in heard[:len(expected)]]
+        return heard[len(expected) - 1][0] + 1 if said == list(expected) else None
+    wanted = iter(expected)
+    item = next(wanted)
+    for index, utterance in heard:
+        if utterance == item:
+            item = next(wanted, None)
+            if item is None:
+                return index + 1
+    return None
 
 
 def run(command, seconds=STEP_SECONDS):
