@@ -133,11 +133,16 @@ refused() {
 }
 
 # uninstall: runs the installed uninstaller silently, which copies itself
-# away and returns at once; the copy is done when the shortcut, which it
-# removes last, is gone.
+# into a folder ~nsuN.tmp of the temporary folder, starts the copy and
+# returns at once; the copy is done when it has ended.
 uninstall() {
-    timeout 60 wine "$INSTALLED/Uninstall.exe" /S
-    await 60 "the uninstaller" test ! -e "$PROGRAMS/Drawmere.lnk"
+    timeout 60 wine "$INSTALLED/Uninstall.exe" /S ||
+        fail "$MODE: the uninstaller ended with status $?"
+    await 60 "the uninstaller" uninstaller_ended
+}
+
+uninstaller_ended() {
+    [ ! -e "$PROGRAMS/Drawmere.lnk" ] && ! pgrep -f '~nsu[0-9A-F]*\.tmp' >/dev/null
 }
 
 # read_only_folder DIR: makes DIR (a Unix path) an empty folder the
