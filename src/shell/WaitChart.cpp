@@ -116,10 +116,16 @@ void WaitChart::paint(QPainter &painter, const QPalette &palette) const
     paintLegend(painter, palette);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMedian(painter, palette);
-    paintTheory(painter, palette);
-    if (mYours)
-        paintYours(painter, palette);
-    paintMedianLabel(painter, palette);
+    // Each curve is built once: drawn, then kept clear of by the label.
+    QList<QPainterPath> curves{theoryPath()};
+    painter.setPen(curvePen(theoryColour(palette)));
+    painter.drawPath(curves.front());
+    if (mYours) {
+        curves << yoursPath();
+        painter.setPen(curvePen(palette.color(QPalette::WindowText)));
+        painter.drawPath(curves.back());
+    }
+    paintMedianLabel(painter, palette, curves);
     painter.restore();
 }
 
@@ -185,7 +191,8 @@ void WaitChart::paintMedian(QPainter &painter, const QPalette &palette) const
 // place: either way clear of the theory curve. Where your steps pass through
 // every place, the label keeps the first and covers them: it is drawn last,
 // on a ground of the window's colour, which also hides the grid behind it.
-void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) const
+void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette,
+                                 QList<QPainterPath> curves) const
 {
     const int entries = MedianWaitEntries(mOdds);
     const QPointF median = pointAt(yearsOf(entries), 0.5);
@@ -202,9 +209,6 @@ void WaitChart::paintMedianLabel(QPainter &painter, const QPalette &palette) con
     places << QRectF(std::min(median.x() + 4, Size.width() - width), median.y() - height - 3,
                      width, height);
 
-    QList<QPainterPath> curves{theoryPath()};
-    if (mYours)
-        curves << yoursPath();
     QPainterPathStroker stroker;
     // A pixel's gap on each side of the pen.
     stroker.setWidth(CurveWidth + 2);
@@ -252,18 +256,6 @@ QPainterPath WaitChart::yoursPath() const
     }
     path.lineTo(pointAt(yearsOf(ShortInteger::Max), waiting / drawings));
     return path;
-}
-
-void WaitChart::paintTheory(QPainter &painter, const QPalette &palette) const
-{
-    painter.setPen(curvePen(theoryColour(palette)));
-    painter.drawPath(theoryPath());
-}
-
-void WaitChart::paintYours(QPainter &painter, const QPalette &palette) const
-{
-    painter.setPen(curvePen(palette.color(QPalette::WindowText)));
-    painter.drawPath(yoursPath());
 }
 
 QString WaitChart::description() const

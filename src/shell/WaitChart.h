@@ -5,6 +5,7 @@
 #include "DrawingTally.h"
 #include "MessagePicture.h"
 
+#include <QList>
 #include <QPointF>
 
 #include <optional>
@@ -41,9 +42,9 @@ private:
     void paintFrame(QPainter &painter, const QPalette &palette) const;
     void paintLegend(QPainter &painter, const QPalette &palette) const;
     void paintMedian(QPainter &painter, const QPalette &palette) const;
-    void paintMedianLabel(QPainter &painter, const QPalette &palette) const;
-    void paintTheory(QPainter &painter, const QPalette &palette) const;
-    void paintYours(QPainter &painter, const QPalette &palette) const;
+    // The median's label, clear of curves (theory, then yours) where it can.
+    void paintMedianLabel(QPainter &painter, const QPalette &palette,
+                          QList<QPainterPath> curves) const;
     [[nodiscard]] QPainterPath theoryPath() const;
     [[nodiscard]] QPainterPath yoursPath() const;
 
