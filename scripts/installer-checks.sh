@@ -164,13 +164,6 @@ read_only_folder() {
     fi
 }
 
-# another_window PATTERN ID: sets WINDOW to a shown window whose title
-# matches PATTERN and that is not the window ID.
-another_window() {
-    WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" | head -n 1)
-    [ -n "$WINDOW" ]
-}
-
 # wizard_to_folder_page INSTALLER SHOTS: starts INSTALLER's wizard and goes
 # with Return through the mode and licence pages to the folder page, the
 # last before Install, taking a screenshot of each page into SHOTS. Sets
@@ -198,7 +191,7 @@ cancelled_reinstall() {
     before=$(install_snapshot)
     wizard_to_folder_page "$installer" "$shots"
     press "$WIZARD" Escape
-    await 20 "the box asking to confirm the cancel" another_window '^Drawmere Setup$' "$WIZARD"
+    await 20 "the box asking to confirm the cancel" window_shown '^Drawmere Setup$' "$WIZARD"
     import -window root "$shots/confirm.png"
     press "$WINDOW" Return
     await 20 "the cancelled installer to end" process_ended "$WIZARD_PID"

@@ -87,10 +87,11 @@ stop_wine() {
     rm -rf "$WINE_SESSION"
 }
 
-# window_shown PATTERN: sets WINDOW to the id of a shown window whose title
-# matches the regular expression PATTERN; fails when there is none.
+# window_shown PATTERN [OTHER-THAN]: sets WINDOW to the id of a shown window
+# whose title matches the regular expression PATTERN, other than the window
+# OTHER-THAN when given; fails when there is none.
 window_shown() {
-    WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-}" | head -n 1)
     [ -n "$WINDOW" ]
 }
 
